@@ -1,0 +1,26 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# Designated initialisers that leave members at their defaults are idiomatic here.
+add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers -pthread -fpch-preprocess)
+# g++ 12 reports these inside std::string and std::vector where nothing is wrong.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+# Vectors and rotations start as zero and identity. That gives them copy constructors, which is no reason to warn.
+add_compile_options(-Wno-range-loop-construct)
+add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS FMT_SHARED)
+add_link_options(-fuse-ld=mold -pthread)
+include_directories(${PROJECT_SOURCE_DIR})
+
+# Paths are made relative so that every checkout on a machine shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+link_libraries(fmt::fmt)
