@@ -14,11 +14,9 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS FMT_SHARED)
 add_link_options(-fuse-ld=mold -pthread)
 include_directories(${PROJECT_SOURCE_DIR})
 
-# Paths are made relative so that every checkout on a machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cached-compile)
 endif()
 
 find_package(PkgConfig REQUIRED)
