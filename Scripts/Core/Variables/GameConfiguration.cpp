@@ -1,0 +1,7 @@
+#include "Scripts/Core/Variables/GameConfiguration.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(GameConfiguration)
+
+} // namespace varnel
