@@ -1,0 +1,7 @@
+#include "Engine/Audio/AudioClip.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(AudioClip)
+
+} // namespace varnel
