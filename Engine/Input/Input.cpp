@@ -102,7 +102,8 @@ void InputSystem::Deliver() {
 }
 
 void InputSystem::Apply(Change change) {
-    std::erase_if(_held, [&](const Change& held) { return held.control == change.control && held.source == change.source; });
+    std::erase_if(_held,
+                  [&](const Change& held) { return held.control == change.control && held.source == change.source; });
     if (change.value != Vec2())
         _held.push_back(change);
 

@@ -56,7 +56,9 @@ public:
     [[nodiscard]] const OrderedMap<InputSource, std::string>& Gamepads() const { return _gamepads; }
 
     /// Touches for game code that tracks fingers itself: none while touch support is off. The UI reads Touches.
-    [[nodiscard]] std::span<const Touch> ActiveTouches() const { return Touches().first(_hasTouchSupport ? Touches().size() : 0); }
+    [[nodiscard]] std::span<const Touch> ActiveTouches() const {
+        return Touches().first(_hasTouchSupport ? Touches().size() : 0);
+    }
     [[nodiscard]] bool HasTouchSupport() const { return _hasTouchSupport; }
     void SetTouchSupport(bool isOn) { _hasTouchSupport = isOn; }
 

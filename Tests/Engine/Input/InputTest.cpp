@@ -1,4 +1,5 @@
 #include "Engine/Input/Input.h"
+
 #include "Engine/Input/InputActionAsset.h"
 #include "Tests/Support/WorldTest.h"
 
