@@ -40,7 +40,7 @@ public:
         for (Channel& channel : _channels) {
             alGenSources(1, &channel.source);
             alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
-            alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+            alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         }
     }
 
