@@ -1,0 +1,224 @@
+#include "Engine/Physics/CollisionScene.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+namespace varnel {
+namespace {
+
+/// Bullet rounds a box's edges by its margin.
+constexpr double kBoxMargin = 0.001;
+constexpr int kPooledContacts = 256;
+constexpr std::size_t kExpectedResults = 256;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return info;
+}
+
+/// Narrows one of Bullet's closest-hit collectors to the colliders that a cast may hit.
+template <class Collector>
+struct FilteredCast : Collector {
+    FilteredCast(const btVector3& from, const btVector3& to, float castRadius, ColliderFilter castFilter)
+        : Collector(from, to), origin(FromBullet(from)), radius(castRadius), filter(castFilter) {}
+
+    bool needsCollision(btBroadphaseProxy* entry) const override {
+        const ColliderProxy* proxy = filter.Accept(*entry);
+        return proxy && proxy->volume.DistanceTo(origin) > radius;
+    }
+
+    [[nodiscard]] RaycastHit Hit(const btCollisionObject& object, float length) const {
+        const auto& proxy = static_cast<const ColliderProxy&>(object);
+        const Vec3 point = FromBullet(this->m_hitPointWorld);
+        // A ray's own normal is only an estimate, and walls are run along theirs.
+        const Vec3 normal = radius > 0 ? Normalized(FromBullet(this->m_hitNormalWorld)) : proxy.volume.NormalAt(point);
+        return {point, normal, static_cast<float>(this->m_closestHitFraction * length),
+                Handle<Collider>::FromId(proxy.collider.Id())};
+    }
+
+    Vec3 origin;
+    float radius;
+    ColliderFilter filter;
+};
+
+struct NearbyCollector : btBroadphaseAabbCallback {
+    NearbyCollector(std::vector<NearbyCollider>& results, ColliderFilter wanted) : found(results), filter(wanted) {}
+
+    bool process(const btBroadphaseProxy* entry) override {
+        if (const ColliderProxy* proxy = filter.Accept(*entry))
+            found.push_back({proxy});
+        return true;
+    }
+
+    std::vector<NearbyCollider>& found;
+    ColliderFilter filter;
+};
+
+} // namespace
+
+/// Adds its lifetime to the total, once somebody has asked for one.
+class CollisionScene::Stopwatch {
+public:
+    explicit Stopwatch(CollisionScene& scene) : _total(scene._timeSpent) {
+        if (_total)
+            _start = std::chrono::steady_clock::now();
+    }
+    ~Stopwatch() {
+        if (_total)
+            *_total += std::chrono::steady_clock::now() - _start;
+    }
+
+private:
+    std::optional<std::chrono::nanoseconds>& _total;
+    std::chrono::steady_clock::time_point _start;
+};
+
+void BulletShape::Set(const Volume& volume) {
+    if (volume.radius <= 0) {
+        _shape = &_storage.emplace<btBoxShape>(ToBullet(glm::max(volume.halfExtents, Vec3(kBoxMargin))));
+        _shape->setMargin(kBoxMargin);
+    } else if (volume.halfExtents.y > 0) {
+        _shape = &_storage.emplace<btCapsuleShape>(volume.radius, 2 * volume.halfExtents.y);
+    } else {
+        _shape = &_storage.emplace<btSphereShape>(volume.radius);
+    }
+}
+
+const ColliderProxy* ColliderFilter::Accept(const btBroadphaseProxy& entry) const {
+    if (entry.m_collisionFilterGroup != kColliderGroup)
+        return nullptr;
+    const auto* proxy = static_cast<const ColliderProxy*>(static_cast<const btCollisionObject*>(entry.m_clientObject));
+    return layers.Contains(proxy->layer) && (triggers == Triggers::Include || !proxy->collider.isTrigger) ? proxy
+                                                                                                          : nullptr;
+}
+
+CollisionScene::CollisionScene() : _configuration(SmallPools()) {
+    _world.setForceUpdateAllAabbs(false);
+    _found.reserve(kExpectedResults);
+}
+
+void CollisionScene::ApplyChanges() {
+    if (_stale.empty())
+        return;
+    const Stopwatch stopwatch(*this);
+    const int countBefore = _world.getNumCollisionObjects();
+    for (const Handle<Collider>& collider : _stale) {
+        if (!collider)
+            continue;
+        collider->_isStale = false;
+        if (collider->IsActiveAndEnabled())
+            Update(*collider);
+    }
+    _stale.clear();
+
+    // A city inserted street by street makes a lopsided tree.
+    constexpr int kBulkInsertion = 200;
+    constexpr int kLeavesPerCluster = 8;
+    if (_world.getNumCollisionObjects() - countBefore > kBulkInsertion)
+        _broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET].optimizeTopDown(kLeavesPerCluster);
+}
+
+void CollisionScene::Update(Collider& collider) {
+    const Volume volume = collider.GetVolume();
+    if (!IsFinite(volume.center))
+        return;
+    const bool isNew = !collider._proxy;
+    if (isNew)
+        collider._proxy = std::make_unique<ColliderProxy>(collider, _world);
+
+    ColliderProxy& proxy = *collider._proxy;
+    proxy.volume = volume;
+    proxy.layer = collider.Owner().GetLayer();
+    proxy.shape.Set(volume);
+    proxy.setCollisionShape(&proxy.shape.Get());
+    proxy.setWorldTransform(ToBullet(volume.center, volume.rotation));
+
+    const bool stopsLimbs = !collider.isTrigger && PhysicsSettings::Current().ragdollObstacles.Contains(proxy.layer);
+    const int partners = stopsLimbs ? kLimbGroup : 0;
+    if (isNew) {
+        proxy.setFriction(1);
+        proxy.setActivationState(ISLAND_SLEEPING);
+        _world.addCollisionObject(&proxy, kColliderGroup, partners);
+    } else {
+        proxy.getBroadphaseHandle()->m_collisionFilterMask = partners;
+        _world.updateSingleAabb(&proxy);
+    }
+}
+
+std::optional<RaycastHit> CollisionScene::Cast(const Ray& ray, float radius, float length, ColliderFilter filter) {
+    ApplyChanges();
+    const Stopwatch stopwatch(*this);
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = from + ToBullet(ray.direction) * length;
+    if (radius <= 0) {
+        FilteredCast<btCollisionWorld::ClosestRayResultCallback> cast(from, to, 0, filter);
+        _world.rayTest(from, to, cast);
+        return cast.hasHit() ? std::optional(cast.Hit(*cast.m_collisionObject, length)) : std::nullopt;
+    }
+    FilteredCast<btCollisionWorld::ClosestConvexResultCallback> cast(from, to, radius, filter);
+    const btSphereShape sphere(radius);
+    const btQuaternion& unturned = btQuaternion::getIdentity();
+    _world.convexSweepTest(&sphere, btTransform(unturned, from), btTransform(unturned, to), cast);
+    return cast.hasHit() ? std::optional(cast.Hit(*cast.m_hitCollisionObject, length)) : std::nullopt;
+}
+
+std::span<const NearbyCollider> CollisionScene::Near(const Bounds& bounds, ColliderFilter filter) {
+    ApplyChanges();
+    const Stopwatch stopwatch(*this);
+    _found.clear();
+    NearbyCollector collector(_found, filter);
+    _broadphase.aabbTest(ToBullet(bounds.Min()), ToBullet(bounds.Max()), collector);
+    return _found;
+}
+
+std::span<const NearbyCollider> CollisionScene::Overlap(const Volume& volume, ColliderFilter filter) {
+    std::ignore = Near(volume.GetBounds(), filter);
+    for (NearbyCollider& nearby : _found)
+        nearby.distance = nearby.proxy->volume.DistanceTo(volume.center);
+    std::erase_if(_found, [&](const NearbyCollider& nearby) {
+        if (volume.halfExtents == kZero)
+            return !(nearby.distance <= volume.radius);
+        return volume.DistanceTo(nearby.proxy->volume.center) > 0 && !Penetrate(volume, *nearby.proxy);
+    });
+    // Ties go by place, so that the order does not depend on the tree's history.
+    std::ranges::sort(_found, {}, [](const NearbyCollider& nearby) {
+        const Vec3 center = nearby.proxy->volume.center;
+        return std::tuple(nearby.distance, center.x, center.y, center.z);
+    });
+    return _found;
+}
+
+std::optional<Penetration> CollisionScene::Penetrate(const Volume& volume, const ColliderProxy& obstacle) {
+    if (obstacle.volume.DistanceTo(volume.center) > Length(volume.halfExtents) + volume.radius)
+        return std::nullopt;
+    const Stopwatch stopwatch(*this);
+    const BulletShape shape(volume);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depthSolver;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = ToBullet(volume.center, volume.rotation);
+    input.m_transformB = obstacle.getWorldTransform();
+    btPointCollector closest;
+    btGjkPairDetector(&shape.Get(), &obstacle.shape.Get(), &simplex, &depthSolver)
+        .getClosestPoints(input, closest, nullptr);
+    if (!closest.m_hasResult || closest.m_distance >= 0)
+        return std::nullopt;
+    return Penetration{FromBullet(closest.m_pointInWorld), FromBullet(closest.m_normalOnBInWorld),
+                       static_cast<float>(-closest.m_distance)};
+}
+
+void CollisionScene::StepDynamics(float seconds) {
+    ApplyChanges();
+    const Stopwatch stopwatch(*this);
+    _world.stepSimulation(seconds, 0);
+}
+
+std::chrono::nanoseconds CollisionScene::TimeSpent() {
+    if (!_timeSpent)
+        _timeSpent.emplace(0);
+    return *_timeSpent;
+}
+
+} // namespace varnel

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Engine/Physics/Physics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <variant>
+
+// Private to this layer: the bridge to Bullet.
+namespace varnel {
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return Vec3(v.x(), v.y(), v.z());
+}
+inline Quat FromBullet(const btQuaternion& q) {
+    return Quat(glm::dquat(q.w(), q.x(), q.y(), q.z()));
+}
+
+/// Bullet's filter groups. It only ever has to pair limbs with what they land on.
+enum CollisionGroup { kColliderGroup = 1, kLimbGroup = 2 };
+
+/// A volume's form as Bullet knows it, held by value.
+class BulletShape {
+public:
+    explicit BulletShape(const Volume& volume) { Set(volume); }
+    void Set(const Volume& volume);
+    [[nodiscard]] btConvexShape& Get() const { return *_shape; }
+
+private:
+    std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape> _storage;
+    btConvexShape* _shape = nullptr;
+};
+
+/// A running collider's entry in the scene, which it leaves when destroyed.
+struct ColliderProxy : btCollisionObject {
+    ColliderProxy(Collider& owner, btCollisionWorld& scene) : collider(owner), world(scene) {}
+    ~ColliderProxy() override { world.removeCollisionObject(this); }
+
+    Collider& collider;
+    btCollisionWorld& world;
+    Volume volume;
+    BulletShape shape{volume};
+    Layer layer;
+};
+
+struct ColliderFilter {
+    LayerMask layers;
+    Triggers triggers = Triggers::Include;
+
+    /// Null for what is no collider or does not pass.
+    [[nodiscard]] const ColliderProxy* Accept(const btBroadphaseProxy& entry) const;
+};
+
+struct NearbyCollider {
+    const ColliderProxy* proxy = nullptr;
+    float distance = 0;
+};
+
+/// Moving a volume by `normal * depth` takes it out of an obstacle.
+struct Penetration {
+    Vec3 point = kZero;
+    Vec3 normal = kUp;
+    float depth = 0;
+};
+
+/// All running colliders, indexed by place. Changes are collected, and applied when the next question comes.
+/// Returned spans last until that next question.
+class CollisionScene {
+public:
+    CollisionScene();
+
+    void UpdateLater(Collider& collider) { _stale.push_back(Handle<Collider>::FromId(collider.Id())); }
+    void ApplyChanges();
+
+    /// A radius of 0 casts a ray.
+    [[nodiscard]] std::optional<RaycastHit> Cast(const Ray& ray, float radius, float length, ColliderFilter filter);
+    /// Colliders whose bounds touch `bounds`, in no particular order.
+    [[nodiscard]] std::span<const NearbyCollider> Near(const Bounds& bounds, ColliderFilter filter);
+    /// Nearest to the volume's centre first.
+    [[nodiscard]] std::span<const NearbyCollider> Overlap(const Volume& volume, ColliderFilter filter);
+    [[nodiscard]] std::optional<Penetration> Penetrate(const Volume& volume, const ColliderProxy& obstacle);
+
+    [[nodiscard]] btDiscreteDynamicsWorld& Dynamics() { return _world; }
+    void StepDynamics(float seconds);
+
+    [[nodiscard]] std::chrono::nanoseconds TimeSpent();
+
+private:
+    class Stopwatch;
+
+    void Update(Collider& collider);
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+
+    std::vector<Handle<Collider>> _stale;
+    std::vector<NearbyCollider> _found;
+    std::optional<std::chrono::nanoseconds> _timeSpent;
+};
+
+} // namespace varnel

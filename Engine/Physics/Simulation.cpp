@@ -1,0 +1,74 @@
+#include "Engine/Physics/Simulation.h"
+
+#include "Engine/Loop/Time.h"
+#include "Engine/Physics/CollisionScene.h"
+
+namespace varnel {
+namespace {
+
+bool Contains(std::span<const Handle<Collider>> colliders, const Handle<Collider>& collider) {
+    return std::ranges::find(colliders, collider.Id(), &Handle<Collider>::Id) != colliders.end();
+}
+
+} // namespace
+
+Simulation::Simulation() {
+    World::On(Phase::BeforePhysics).Subscribe(this, &Simulation::BeginFrame);
+    World::On(Phase::PhysicsStep).Subscribe(this, &Simulation::Step);
+    World::On(Phase::AfterPhysics).Subscribe(this, &Simulation::EndFrame);
+}
+
+// By index, here and below: event handlers may add to the lists.
+template <class Action>
+void Simulation::ForEachRunningBody(Action action) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i)
+        if (Rigidbody* body = _bodies[i].Get(); body && body->IsActiveAndEnabled())
+            std::invoke(action, *body);
+}
+
+void Simulation::BeginFrame() {
+    std::erase(_bodies, nullptr);
+    std::erase(_watched, nullptr);
+    ForEachRunningBody(&Rigidbody::ReturnToSimulatedPose);
+}
+
+void Simulation::Step() {
+    Service<CollisionScene>().ApplyChanges();
+    ForEachRunningBody(&Rigidbody::Step);
+    ForEachRunningBody(&Rigidbody::AnnounceContacts);
+    for (std::size_t i = 0; i < _watched.size(); ++i)
+        if (Collider* collider = _watched[i].Get(); collider && collider->IsActiveAndEnabled())
+            UpdateTrigger(*collider);
+}
+
+void Simulation::EndFrame() {
+    ForEachRunningBody([fraction = Time::StepFraction()](Rigidbody& body) { body.ShowInterpolatedPose(fraction); });
+}
+
+void Simulation::UpdateTrigger(Collider& collider) {
+    Collider::TriggerWatch& watch = *collider._watch;
+    _wereInside = watch.inside;
+    _entered.clear();
+    watch.inside.clear();
+
+    const LayerMask layers = PhysicsSettings::Current().CollidingWith(collider.Owner().GetLayer());
+    for (const NearbyCollider& nearby : Service<CollisionScene>().Overlap(collider.GetVolume(), {layers})) {
+        const Collider& other = nearby.proxy->collider;
+        if (&other.Owner() == &collider.Owner() || !(collider.isTrigger || other.isTrigger))
+            continue;
+        watch.inside.push_back(Handle<Collider>::FromId(other.Id()));
+        if (!Contains(_wereInside, watch.inside.back()))
+            _entered.push_back(watch.inside.back());
+    }
+    std::erase_if(_wereInside, [&](const Handle<Collider>& other) { return Contains(watch.inside, other); });
+
+    const auto announce = [&](const Event<Collider&>& event, std::span<const Handle<Collider>> others) {
+        for (const Handle<Collider>& other : others)
+            if (collider.IsActiveAndEnabled() && other && other->IsActiveAndEnabled())
+                event.RaiseGuarded(*other);
+    };
+    announce(watch.exited, _wereInside);
+    announce(watch.entered, _entered);
+}
+
+} // namespace varnel

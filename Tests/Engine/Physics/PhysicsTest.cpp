@@ -1,0 +1,144 @@
+#include "Engine/Physics/Physics.h"
+
+#include "Engine/Loop/Time.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace varnel {
+namespace {
+
+class PhysicsTest : public WorldTest {
+protected:
+    static BoxCollider& Box(Vec3 center, Vec3 size, std::string_view layer = "Building") {
+        SceneObject& object = Scenes().Create("Box");
+        object.SetLayer(Layer::Named(layer));
+        object.SetPosition(center);
+        return object.AddComponent<BoxCollider>([&](BoxCollider& box) { box.size = size; });
+    }
+
+    static void Ground() { Box({0, -1, 0}, {2000, 2, 2000}, "Ground"); }
+
+    static Rigidbody& Runner(Vec3 position, Vec3 velocity) {
+        SceneObject& object = Scenes().Create("Runner");
+        object.SetLayer(Layer::Named("Player"));
+        object.SetPosition(position);
+        object.AddComponent<CapsuleCollider>([](CapsuleCollider& capsule) {
+            capsule.radius = 0.35f;
+            capsule.height = 1.8f;
+            capsule.center = kUp * 0.9f;
+        });
+        return object.AddComponent<Rigidbody>([&](Rigidbody& body) { body.SetVelocity(velocity); });
+    }
+};
+
+TEST_F(PhysicsTest, CastsAreExactAndSeeChangesAtOnce) {
+    Ground();
+    BoxCollider& tower = Box({400, 50, 420}, {30, 100, 20});
+    const Vec3 eye{400, 80, 300};
+    const auto ray = Physics::Raycast(eye, {0, 0, 5});
+    ASSERT_TRUE(ray);
+    EXPECT_THAT(ray->point, IsNear(Vec3(400, 80, 410), 0.005f));
+    EXPECT_THAT(ray->normal, IsNear(-kForward));
+    EXPECT_NEAR(Physics::SphereCast(eye, 2, kForward).value().distance, 108, 0.01);
+    EXPECT_THAT(Physics::Raycast(eye, {1, -1, 0}).value().point, IsNear(Vec3(480, 0, 300), 0.005f));
+
+    EXPECT_FALSE(Physics::Raycast(eye, kForward, 109));
+    EXPECT_FALSE(Physics::Raycast(eye, kZero));
+    EXPECT_FALSE(Physics::Raycast(eye, kForward, 200, LayerMask::Of(Layer::Named("Ground"))));
+    EXPECT_FALSE(Physics::Raycast(tower.Owner().Position(), kForward));
+    tower.isTrigger = true;
+    EXPECT_FALSE(Physics::Raycast(eye, kForward, 200, LayerMask::All(), Triggers::Ignore));
+    tower.Owner().SetPosition({400, 50, 320});
+    EXPECT_NEAR(Physics::Raycast(eye, kForward).value().distance, 10, 0.005);
+    tower.Owner().SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(eye, kForward));
+}
+
+TEST_F(PhysicsTest, OverlapsTestShapesAndKeepTheNearest) {
+    Box({4, 0, 0}, kOne);
+    BoxCollider& nearest = Box({2, 0, 0}, kOne);
+    Box({4.5f, 4.5f, 0}, kOne);
+    std::array<Handle<Collider>, 4> found;
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 5, found), 2);
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 5, std::span(found).first(1)), 1);
+    EXPECT_EQ(found[0].Get(), &nearest);
+    EXPECT_EQ(Physics::OverlapBox(kZero, {9, 0.2f, 0.2f}, Euler(0, 0, 45), found), 1);
+}
+
+TEST_F(PhysicsTest, NothingTunnelsAndWallsOnlyTakeTheSpeedTowardsThem) {
+    Ground();
+    Box({0, 50, 20}, {1000, 100, 0.05f});
+    Rigidbody& body = Runner({0, 30, 0}, {10, -60, 60});
+    int collisions = 0;
+    body.onCollisionEnter.Subscribe(&listener, [&] { ++collisions; });
+    Run(2);
+    EXPECT_THAT(body.Position(), IsNear(Vec3(19.9f, 0, 19.625f), 0.12f));
+    EXPECT_THAT(body.Velocity(), IsNear(Vec3(10, 0, 0), 0.01f));
+    EXPECT_EQ(collisions, 2);
+}
+
+TEST_F(PhysicsTest, ARunnerTakesSeamsAndKerbsWithoutSlowingOrFlying) {
+    for (const float z : {0.0f, 10.0f, 20.0f})
+        Box({0, -1, z}, {10, 2, 10});
+    Box({0, 0, 40}, {10, 0.3f, 40});
+    Rigidbody& body = Runner(kZero, {0, 0, 9});
+    for (int i = 0; i < 200; ++i) {
+        Step();
+        ASSERT_LT(body.Position().y, 0.17f);
+    }
+    EXPECT_THAT(body.Position(), IsNear(Vec3(0, 0.15f, 35.8f), 0.4f));
+}
+
+TEST_F(PhysicsTest, ForcesFollowTheirModeAndConstraints) {
+    for (const auto& [mode, speed] : {std::pair{ForceMode::Force, 1.0f},
+                                      {ForceMode::Acceleration, 2.0f},
+                                      {ForceMode::Impulse, 50.0f},
+                                      {ForceMode::VelocityChange, 100.0f}}) {
+        Rigidbody& body = Runner(kZero, kZero);
+        body.mass = 2;
+        body.constraints = RigidbodyConstraints::FreezePositionY();
+        body.AddForce({100, 100, 0}, mode);
+        Step(3);
+        EXPECT_THAT(body.Velocity(), IsNear(kRight * speed));
+    }
+}
+
+TEST_F(PhysicsTest, ScriptedMovesAddToSmoothMotionAtEveryFrameRate) {
+    for (const int rate : {30, 60, 144}) {
+        Restart();
+        framesPerSecond = rate;
+        Rigidbody& body = Runner(kZero, {0, 0, 30});
+        body.useGravity = false;
+        World::On(Phase::LateUpdate).Subscribe(&listener, [&] {
+            body.Owner().SetPosition(body.Position() + kRight * Time::Delta());
+        });
+        Run(1);
+        for (int frame = 0; frame < rate; ++frame) {
+            const float before = body.Position().z;
+            Step();
+            ASSERT_NEAR(body.Position().z - before, 30.0 / rate, 0.001);
+        }
+        EXPECT_THAT(body.Position(), IsNear(Vec3(2, 0, 30 * (2 - Time::kFixedDelta)), 0.01f));
+
+        const Vec3 perch = body.Position() + kUp;
+        body.Owner().SetPosition(perch);
+        body.SetVelocity(kZero);
+        Step(5);
+        EXPECT_FLOAT_EQ(body.Position().z, perch.z);
+    }
+}
+
+TEST_F(PhysicsTest, TriggersReportEachCrossingOnceAndObeyLayers) {
+    BoxCollider& gate = Box({0, 1, 5}, {4, 4, 2}, "Default");
+    gate.isTrigger = true;
+    Box({0, 1, 5}, kOne, "Traffic");
+    std::string trace;
+    gate.OnTriggerEnter().Subscribe(&listener, [&](Collider& other) { trace += "+" + other.Name(); });
+    gate.OnTriggerExit().Subscribe(&listener, [&](Collider& other) { trace += "-" + other.Name(); });
+    Runner(kZero, {0, 0, 10}).useGravity = false;
+    Run(1);
+    EXPECT_EQ(trace, "+Runner-Runner");
+}
+
+} // namespace
+} // namespace varnel
