@@ -1,0 +1,7 @@
+#include "Engine/Render/Lighting/RenderSettings.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(SceneAtmosphere)
+
+} // namespace varnel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Loop/World.h"
+
+namespace varnel {
+
+struct QualityLevel {
+    std::string name;
+    /// The scene is drawn with at most this many rows of pixels and then scaled up. The interface never is.
+    int maxHeight = 1080;
+    /// Texels across the sun's shadow map; 0 for no shadows.
+    int shadowResolution = 2048;
+    /// How far ahead shadows reach, in metres.
+    float shadowDistance = 150;
+    /// A second, fine shadow map around the camera, for characters.
+    bool hasNearShadows = true;
+    /// Multiplies every renderer's draw distance.
+    float detailScale = 1;
+    int pointLights = 4;
+    /// Smooths the steps in edges.
+    bool isAntialiased = true;
+
+    VARNEL_RECORD(QualityLevel, name, maxHeight, shadowResolution, shadowDistance, hasNearShadows, detailScale,
+                  pointLights, isAntialiased)
+};
+
+/// The asset "Quality": the levels, cheapest first.
+class QualityTable : public Asset {
+public:
+    std::vector<QualityLevel> levels;
+    int defaultLevel = 0;
+
+    VARNEL_CLASS(QualityTable, Asset, levels, defaultLevel)
+};
+
+/// The quality level in force. Reach it through Quality().
+class QualitySettings {
+public:
+    QualitySettings();
+
+    /// Never empty.
+    [[nodiscard]] std::span<const QualityLevel> Levels() const { return _levels; }
+    [[nodiscard]] int Level() const { return _level; }
+    /// Clamped to the table.
+    void SetLevel(int level) { _level = std::clamp(level, 0, static_cast<int>(_levels.size()) - 1); }
+    [[nodiscard]] const QualityLevel& Current() const { return _levels[_level]; }
+
+private:
+    std::vector<QualityLevel> _levels{1};
+    int _level = 0;
+};
+
+[[nodiscard]] inline QualitySettings& Quality() {
+    return Service<QualitySettings>();
+}
+
+} // namespace varnel
