@@ -3,7 +3,7 @@
 #include "Engine/Animation/HumanBone.h"
 #include "Engine/Math/Rotation.h"
 
-#include <bit>
+#include <cstring>
 
 namespace varnel {
 
@@ -42,11 +42,16 @@ struct Pose {
 /// A pose as plain numbers, for arithmetic that treats them all alike.
 using PoseChannels = std::array<float, sizeof(Pose) / sizeof(float)>;
 
+// Not std::bit_cast: vectors are three floats, but their copy constructors are hand-written.
 inline PoseChannels ToChannels(const Pose& pose) {
-    return std::bit_cast<PoseChannels>(pose);
+    PoseChannels channels;
+    std::memcpy(channels.data(), &pose, sizeof(pose));
+    return channels;
 }
 inline Pose ToPose(const PoseChannels& channels) {
-    return std::bit_cast<Pose>(channels);
+    Pose pose;
+    std::memcpy(static_cast<void*>(&pose), channels.data(), sizeof(pose));
+    return pose;
 }
 
 /// The rotation that a pose's `body`, `spine` or `head` stands for.

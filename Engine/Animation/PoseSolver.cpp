@@ -110,7 +110,8 @@ private:
         Turn(limb.end, _local[limb.end]);
     }
 
-    /// A foot near the ground, under a shin that is fairly upright, lies along the ground instead of following the shin.
+    /// A foot near the ground, under a shin that is fairly upright, lies along the ground instead of following the
+    /// shin.
     void LevelFoot(const Limb& limb, const LimbPose& pose) {
         const Quat shin = _rotations[limb.lower];
         const float nearness = InverseLerp(0.3f, 0.04f, _positions[limb.end].y - AnkleClearance(pose));
