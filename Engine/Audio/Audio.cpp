@@ -26,8 +26,9 @@ HeardVoice Hear(VoiceId id, const Voice& voice, const Transform& listener) {
 VARNEL_REGISTER(AudioListener)
 
 AudioSystem::AudioSystem() {
-    World::On(Phase::Input).Subscribe(this, &AudioSystem::Advance);
+    // In this order, so that a new voice reaches the device at its very start, where a hit has its attack.
     World::On(Phase::Presentation).Subscribe(this, &AudioSystem::Present);
+    World::On(Phase::Presentation).Subscribe(this, &AudioSystem::Advance);
 }
 
 bool AudioSystem::OpenDevice(AudioOutput::Kind kind) {

@@ -1,6 +1,7 @@
+#include "Tools/Synth/Synth.h"
+
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Synth/Score.h"
-#include "Tools/Synth/Synth.h"
 
 namespace varnel {
 namespace {
@@ -13,14 +14,16 @@ class SynthTest : public WorldTest {
 protected:
     static const Song& SongPlaying(std::string_view pattern) {
         const std::string json = R"({"song": {"parts": {"lead": {"instrument": "Keys", "step": 4}}, "form": ["a"],
-            "sections": {"a": {"chords": ["C4 E4 G4", "D4 F#4 A4"], "play": {"lead": ")" + std::string(pattern) + R"("}}}}})";
+            "sections": {"a": {"chords": ["C4 E4 G4", "D4 F#4 A4"], "play": {"lead": ")" +
+                                 std::string(pattern) + R"("}}}}})";
         return *Assets().Create<AudioClip>(Json::Parse(json))->song;
     }
 };
 
 TEST_F(SynthTest, PatternsFollowTheChordsAndRepeatToFillTheSection) {
-    EXPECT_THAT(synth::ReadPart(SongPlaying("5- | .Bb3"), "lead"),
-                ElementsAre(FieldsAre(0, 8, 76, 1), FieldsAre(12, 4, 58, 1), FieldsAre(16, 8, 78, 1), FieldsAre(28, 4, 58, 1)));
+    EXPECT_THAT(
+        synth::ReadPart(SongPlaying("5- | .Bb3"), "lead"),
+        ElementsAre(FieldsAre(0, 8, 76, 1), FieldsAre(12, 4, 58, 1), FieldsAre(16, 8, 78, 1), FieldsAre(28, 4, 58, 1)));
 }
 
 TEST_F(SynthTest, BadPatternsNameTheirSectionAndPart) {

@@ -22,8 +22,10 @@ Signal PlayPart(const Song& song, const std::string& name, const SongPart& part,
     for (const Note& note : ReadPart(song, name)) {
         Signal& sound = rendered[{note.key, note.length}];
         if (sound.empty()) {
-            const float frequency = note.key ? std::ldexp(kA4Frequency, part.octave) * Semitones(*note.key - kA4Key) : 1;
-            sound = RenderLayers(part.instrument->layers, frequency, note.length * song.SixteenthLength() * kArticulation, noise);
+            const float frequency =
+                note.key ? std::ldexp(kA4Frequency, part.octave) * Semitones(*note.key - kA4Key) : 1;
+            sound = RenderLayers(part.instrument->layers, frequency,
+                                 note.length * song.SixteenthLength() * kArticulation, noise);
         }
         MixInto(track, sound, note.velocity * part.volume, SampleCount(note.start * song.SixteenthLength()));
     }
@@ -47,7 +49,8 @@ std::vector<Signal> Perform(const Song& song, RandomSource& noise) {
     }
 
     for (int echo = 0; echo < kEchoCount; ++echo)
-        MixInto(sides[echo % 2], toEcho, std::pow(kEchoFall, echo), SampleCount((echo + 1) * kEchoSixteenths * song.SixteenthLength()));
+        MixInto(sides[echo % 2], toEcho, std::pow(kEchoFall, echo),
+                SampleCount((echo + 1) * kEchoSixteenths * song.SixteenthLength()));
     for (int side = 0; side < 2; ++side)
         MixInto(sides[side], Reverberate(toHall, kHallSeconds, side), 1);
     return sides;

@@ -60,7 +60,8 @@ void AddOscillator(Signal& signal, const SoundLayer& layer, float frequency, flo
     float modulator = 0;
     for (std::size_t i = 0; i < signal.size(); ++i) {
         if (i % kBlock == 0) {
-            const float bend = Wobble(layer.vibrato, TimeOf(i)) + (speaks ? noise.Range(-1, 1) * kVoiceJitterSemitones : 0);
+            const float bend =
+                Wobble(layer.vibrato, TimeOf(i)) + (speaks ? noise.Range(-1, 1) * kVoiceJitterSemitones : 0);
             step = frequency * (layer.pitch.keys.empty() ? 1 : layer.pitch.At(TimeOf(i))) * Semitones(bend) / kRate;
         }
         const float push = layer.fm.y == 0 ? 0 : layer.fm.y * envelope[i] * std::sin(kTurn * modulator) / kTurn;
@@ -70,7 +71,7 @@ void AddOscillator(Signal& signal, const SoundLayer& layer, float frequency, flo
     }
 }
 
-void ApplyFilter(Signal& signal, const Sweep& cutoff, float resonance, float Filter::Output::*tap) {
+void ApplyFilter(Signal& signal, const Sweep& cutoff, float resonance, float Filter::Output::* tap) {
     if (cutoff.keys.empty())
         return;
     Filter filter;

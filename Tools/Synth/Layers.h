@@ -7,6 +7,7 @@
 namespace varnel::synth {
 
 /// The layers sounding together, their pitches multiplied by `frequency`, with their releases after `seconds`.
-[[nodiscard]] Signal RenderLayers(std::span<const SoundLayer> layers, float frequency, float seconds, RandomSource& noise);
+[[nodiscard]] Signal RenderLayers(std::span<const SoundLayer> layers, float frequency, float seconds,
+                                  RandomSource& noise);
 
 } // namespace varnel::synth

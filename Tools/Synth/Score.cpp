@@ -41,7 +41,9 @@ std::vector<std::string_view> SignsOf(std::string_view pattern) {
 }
 
 void Strike(std::vector<Note>& notes, std::string_view sign, const std::vector<int>& chord, Note note) {
-    const auto add = [&](std::optional<int> key, float velocity) { notes.push_back({note.start, note.length, key, velocity}); };
+    const auto add = [&](std::optional<int> key, float velocity) {
+        notes.push_back({note.start, note.length, key, velocity});
+    };
     const int size = static_cast<int>(chord.size());
     if (sign == "x" || sign == "o")
         add(std::nullopt, sign == "x" ? 1 : kSoftHit);
@@ -82,7 +84,8 @@ std::vector<Note> ReadPart(const Song& song, const std::string& partName) {
             if (const std::string* pattern = section.play.Find(partName))
                 ReadPattern(notes, *pattern, section, song.parts.Find(partName)->step, start);
         } catch (const std::invalid_argument& failure) {
-            throw std::invalid_argument(fmt::format("song.sections.{}.play.{}: {}", sectionName, partName, failure.what()));
+            throw std::invalid_argument(
+                fmt::format("song.sections.{}.play.{}: {}", sectionName, partName, failure.what()));
         }
         start += static_cast<int>(section.chords.size()) * Song::kSixteenthsPerBar;
     }

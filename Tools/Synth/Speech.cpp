@@ -71,7 +71,8 @@ std::vector<Gesture> Pronounce(std::string_view phonemes) {
                 gestures.emplace_back(gesture).milliseconds *= stretch;
     }
 
-    const auto lastShaped = std::find_if(gestures.rbegin(), gestures.rend(), [](const Gesture& gesture) { return gesture.formants != kZero; });
+    const auto lastShaped = std::find_if(gestures.rbegin(), gestures.rend(),
+                                         [](const Gesture& gesture) { return gesture.formants != kZero; });
     Vec3 next = lastShaped == gestures.rend() ? kGestures.front().formants : lastShaped->formants;
     for (Gesture& gesture : gestures | std::views::reverse)
         next = gesture.formants = gesture.formants == kZero ? next : gesture.formants;
@@ -127,7 +128,8 @@ private:
 
 } // namespace
 
-Signal Speak(std::string_view phonemes, const Signal& buzz, std::size_t spokenSamples, float throat, RandomSource& noise) {
+Signal Speak(std::string_view phonemes, const Signal& buzz, std::size_t spokenSamples, float throat,
+             RandomSource& noise) {
     const std::vector<Gesture> gestures = Pronounce(phonemes);
     VocalTract tract(gestures.front().formants, throat);
     Signal speech(buzz.size());

@@ -15,7 +15,8 @@ constexpr float kKnee = 0.6f;
 constexpr float kCeiling = 0.92f;
 
 std::uint64_t SeedOf(std::string_view name) {
-    return std::accumulate(name.begin(), name.end(), std::uint64_t{}, [](std::uint64_t seed, char letter) { return RandomSource(seed + letter).Bits(); });
+    return std::accumulate(name.begin(), name.end(), std::uint64_t{},
+                           [](std::uint64_t seed, char letter) { return RandomSource(seed + letter).Bits(); });
 }
 
 Signal RenderEffect(const AudioClip& clip, RandomSource& noise) {
@@ -67,7 +68,8 @@ std::int16_t Quantize(float sample) {
 
 Wave Render(const AudioClip& clip) {
     RandomSource noise(SeedOf(clip.Name()));
-    std::vector<Signal> channels = clip.song ? Perform(*clip.song, noise) : std::vector<Signal>{RenderEffect(clip, noise)};
+    std::vector<Signal> channels =
+        clip.song ? Perform(*clip.song, noise) : std::vector<Signal>{RenderEffect(clip, noise)};
     const std::size_t length = std::max<std::size_t>(SampleCount(clip.Length()), 1);
 
     float loudness = 0;

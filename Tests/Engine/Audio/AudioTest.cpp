@@ -31,7 +31,7 @@ TEST_F(AudioTest, OneShotsAreHeardFromTheirSideAndFadeWithDistance) {
     ASSERT_TRUE(Audio().OpenDevice(AudioOutput::Kind::Loopback));
     Spawn(R"({"tag": "MainCamera", "position": [100, 0, 0], "rotation": [0, 90, 0]})");
     const Vec2 near = HearPunchAt({100, 0, 0});
-    EXPECT_GT(near.x, 0.1f);
+    EXPECT_GT(near.x, 0.2f);
     EXPECT_NEAR(near.x, near.y, 0.01f);
     EXPECT_NEAR(HearPunchAt({100 + 4 * AudioSystem::kFullVolumeDistance, 0, 0}).x, near.x / 4, 0.01f);
     const Vec2 right = HearPunchAt({100, 0, -10});

@@ -1,5 +1,6 @@
-#include "Engine/Loop/Time.h"
 #include "Scripts/Core/Audio/AudioManager.h"
+
+#include "Engine/Loop/Time.h"
 #include "Scripts/Core/Audio/FootstepSound.h"
 #include "Tests/Support/WorldTest.h"
 
