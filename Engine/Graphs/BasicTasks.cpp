@@ -7,7 +7,8 @@ namespace {
 
 class AnyOf : public ConditionTask {
     bool OnCheck() override {
-        return std::ranges::any_of(conditions, [&](const auto& condition) { return condition && condition->Check(Owner()); });
+        return std::ranges::any_of(conditions,
+                                   [&](const auto& condition) { return condition && condition->Check(Owner()); });
     }
 
     Conditions conditions;

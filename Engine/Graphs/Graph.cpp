@@ -18,9 +18,13 @@ std::unique_ptr<Graph> Graph::InstantiateFor(GraphOwner& owner) const {
     return copy;
 }
 
-SceneObject& GraphElement::Agent() const { return _owner->Owner(); }
+SceneObject& GraphElement::Agent() const {
+    return _owner->Owner();
+}
 
-Blackboard& GraphElement::GetBlackboard() const { return _owner->GetBlackboard(); }
+Blackboard& GraphElement::GetBlackboard() const {
+    return _owner->GetBlackboard();
+}
 
 void GraphElement::Bind(GraphOwner& owner) {
     if (!std::exchange(_owner, &owner))

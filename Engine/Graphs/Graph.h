@@ -10,7 +10,9 @@ class SceneObject;
 
 enum class Status { Resting, Running, Success, Failure };
 
-constexpr Status Outcome(bool success) { return success ? Status::Success : Status::Failure; }
+constexpr Status Outcome(bool success) {
+    return success ? Status::Success : Status::Failure;
+}
 
 /// A state machine or a behaviour tree. The asset never runs: each user runs a copy of it.
 class Graph : public Asset {

@@ -19,9 +19,13 @@ void GraphOwner::SetPaused(bool isPaused) {
         _instance->Pause();
 }
 
-Handle<StateMachine> GraphOwner::Machine() const { return dynamic_cast<StateMachine*>(_instance.get()); }
+Handle<StateMachine> GraphOwner::Machine() const {
+    return dynamic_cast<StateMachine*>(_instance.get());
+}
 
-Handle<State> GraphOwner::CurrentState() const { return Machine() ? Machine()->InnermostState() : nullptr; }
+Handle<State> GraphOwner::CurrentState() const {
+    return Machine() ? Machine()->InnermostState() : nullptr;
+}
 
 void GraphOwner::FixedUpdate() {
     if (!checksEveryStep || _isPaused || !EnsureStarted())

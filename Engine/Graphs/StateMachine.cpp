@@ -70,7 +70,8 @@ bool StateMachine::TakeDueTransition(std::string_view event) {
 bool StateMachine::IsDue(const Transition& transition, std::string_view event) const {
     const bool namesNothing = transition.event.empty() && transition.when.empty() && transition.after <= 0;
     const bool awaitsFinish = (transition.finished || namesNothing) && _current->_status == Status::Running;
-    return transition.event == event && !awaitsFinish && _current->ElapsedTime() >= transition.after && AllPass(transition.when, Owner());
+    return transition.event == event && !awaitsFinish && _current->ElapsedTime() >= transition.after &&
+           AllPass(transition.when, Owner());
 }
 
 void StateMachine::OnLoaded(ContentReader& reader) {

@@ -35,7 +35,9 @@ void ActionTask::Pause() {
         OnPause();
 }
 
-float ActionTask::ElapsedTime() const { return Time::Now() - _startTime; }
+float ActionTask::ElapsedTime() const {
+    return Time::Now() - _startTime;
+}
 
 void ActionTask::EndAction(bool success) {
     if (!IsRunning())
@@ -45,7 +47,8 @@ void ActionTask::EndAction(bool success) {
 }
 
 bool AllPass(const Conditions& conditions, GraphOwner& owner) {
-    return std::ranges::all_of(conditions, [&](const auto& condition) { return !condition || condition->Check(owner); });
+    return std::ranges::all_of(conditions,
+                               [&](const auto& condition) { return !condition || condition->Check(owner); });
 }
 
 } // namespace varnel

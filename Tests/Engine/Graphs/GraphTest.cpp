@@ -6,7 +6,9 @@ namespace {
 
 class GraphTest : public WorldTest {
 protected:
-    GraphOwner& SpawnOwner() { return *Spawn(R"({"components": {"GraphOwner": {"graph": "TestGraph"}}})").GetComponent<GraphOwner>(); }
+    GraphOwner& SpawnOwner() {
+        return *Spawn(R"({"components": {"GraphOwner": {"graph": "TestGraph"}}})").GetComponent<GraphOwner>();
+    }
 };
 
 TEST_F(GraphTest, NestedMachinesFollowEventsTimeAndTheirOwnBlackboard) {
@@ -37,7 +39,8 @@ TEST_F(GraphTest, NestedMachinesFollowEventsTimeAndTheirOwnBlackboard) {
 }
 
 TEST_F(GraphTest, ADynamicSelectorInterruptsItsRunningBranch) {
-    Restart(R"([{"$type": "BehaviourTree", "$name": "TestGraph", "root": {"$type": "Selector", "dynamic": true, "children": [
+    Restart(
+        R"([{"$type": "BehaviourTree", "$name": "TestGraph", "root": {"$type": "Selector", "dynamic": true, "children": [
         {"$type": "If", "when": [{"$type": "CheckVariable", "variable": "alarmed"}]},
         {"$type": "Sequence", "children": [
           {"$type": "Do", "action": {"$type": "Wait", "seconds": 1}},
