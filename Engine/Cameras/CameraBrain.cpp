@@ -1,0 +1,85 @@
+#include "Engine/Cameras/CameraBrain.h"
+
+#include "Engine/Loop/Time.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/Camera.h"
+
+namespace varnel {
+namespace {
+
+/// Keeps the corners of the widest view within 0.2 m of the eye.
+constexpr float kCloseQuartersNearPlane = 0.05f;
+
+Handle<VirtualCamera> Foremost() {
+    Handle<VirtualCamera> foremost;
+    for (const Handle<VirtualCamera>& camera : Service<RunningVirtualCameras>().cameras)
+        if (!foremost || camera->priority >= foremost->priority)
+            foremost = camera;
+    return foremost;
+}
+
+} // namespace
+
+VARNEL_REGISTER(CameraBrain)
+
+void CameraBrain::OnEnable() {
+    if (const Handle<Camera> camera = GetComponent<Camera>(); camera && _usualNearPlane == 0)
+        _usualNearPlane = camera->nearClipPlane;
+    World::On(Phase::Cameras).Subscribe(this, &CameraBrain::Direct);
+}
+
+void CameraBrain::OnDisable() {
+    World::On(Phase::Cameras).Unsubscribe(this);
+}
+
+void CameraBrain::Direct() {
+    const Handle<VirtualCamera> foremost = Foremost();
+    if (!foremost) {
+        _active = nullptr;
+        return;
+    }
+    if (foremost != _active)
+        SwitchTo(*foremost);
+
+    const View goal = Compose(*_active);
+    _blendElapsed = std::min(_blendElapsed + Time::RealDelta(), _blendDuration);
+    if (!IsBlending())
+        return Show(goal);
+
+    if (_outgoing && _outgoing->IsActiveAndEnabled())
+        _blendStart = Compose(*_outgoing);
+    const float t = SmoothStep(Progress(_blendElapsed, _blendDuration));
+    Show({Lerp(_blendStart.position, goal.position, t), Slerp(_blendStart.rotation, goal.rotation, t),
+          Lerp(_blendStart.fieldOfView, goal.fieldOfView, t)});
+}
+
+// An interrupted blend goes on from the picture it had reached.
+void CameraBrain::SwitchTo(VirtualCamera& next) {
+    const float leavingSeconds = _active ? _active->blendSeconds.value_or(blendSeconds) : blendSeconds;
+    _outgoing = IsBlending() ? nullptr : _active;
+    _blendStart = _shown.value_or(View{});
+    _blendDuration = _shown ? next.blendSeconds.value_or(leavingSeconds) : 0;
+    _blendElapsed = 0;
+    _active = next;
+    next.ForgetMotion();
+}
+
+void CameraBrain::Show(const View& view) {
+    _shown = view;
+    Owner().SetPositionAndRotation(view.position, view.rotation);
+    const Handle<Camera> camera = GetComponent<Camera>();
+    if (!camera || _usualNearPlane == 0)
+        return;
+    camera->fieldOfView = view.fieldOfView;
+    // Beside a wall, the corners of the usual near plane would cut into it.
+    const float cornerDistance = _usualNearPlane * Length(Vec3(camera->HalfExtents(), 1));
+    const bool isCramped = Physics::CheckSphere(view.position, cornerDistance, LayerMask::All(), Triggers::Ignore);
+    camera->nearClipPlane = isCramped ? std::min(_usualNearPlane, kCloseQuartersNearPlane) : _usualNearPlane;
+}
+
+CameraBrain::View CameraBrain::Compose(VirtualCamera& camera) {
+    camera.Compose();
+    return {camera.Owner().Position(), camera.Owner().Rotation(), camera.fieldOfView};
+}
+
+} // namespace varnel

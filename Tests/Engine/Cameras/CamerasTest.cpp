@@ -1,0 +1,107 @@
+#include "Engine/Cameras/CameraBrain.h"
+#include "Engine/Cameras/OrbitCamera.h"
+#include "Engine/Cameras/Spline.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace varnel {
+namespace {
+
+class CamerasTest : public WorldTest {
+protected:
+    CamerasTest() { Build(); }
+
+    void Build() {
+        hero = Scenes().Create("Hero");
+        eye = Scenes().Create("Eye");
+        eye->AddComponent<Camera>();
+        eye->AddComponent<CameraBrain>().blendSeconds = 1;
+        orbit = Scenes().Create("Orbit").AddComponent<OrbitCamera>();
+        orbit->follow = hero;
+        orbit->lookAtOffset = kUp * 2.5f;
+        orbit->obstacleLayers = LayerMask::All();
+        Step();
+    }
+
+    Handle<SceneObject> hero;
+    Handle<SceneObject> eye;
+    Handle<OrbitCamera> orbit;
+};
+
+TEST_F(CamerasTest, TheVerticalAxisPassesThroughTheThreeRings) {
+    for (const auto& [value, place] : {std::pair{0.0f, Vec3(0, 0.5f, -3)}, {0.5f, {0, 2.5f, -5}}, {1.0f, {0, 6, -3}}}) {
+        orbit->verticalAxis.value = value;
+        Step();
+        EXPECT_THAT(eye->Position(), IsNear(place));
+        EXPECT_THAT(eye->Forward(), IsNear(Normalized(orbit->lookAtOffset - place)));
+    }
+}
+
+TEST_F(CamerasTest, TurnRequestsAndDragsTurnAlikeAtEveryFrameRate) {
+    for (const int rate : {30, 60, 120}) {
+        for (const Phase phase : {Phase::FixedUpdate, Phase::Update}) {
+            Restart();
+            framesPerSecond = rate;
+            Build();
+            World::On(phase).Subscribe(&listener, [&] { orbit->horizontalAxis.value = 1; });
+            Run(1);
+            World::On(phase).Unsubscribe(&listener);
+            Run(1);
+            EXPECT_NEAR(orbit->Heading(), 50, 2);
+        }
+        orbit->SetHeading(0);
+        orbit->horizontalAxis.inputValue = 18 / static_cast<float>(rate);
+        Run(1);
+        orbit->horizontalAxis.inputValue = 0;
+        Run(1);
+        EXPECT_THAT(eye->Forward(), IsNear(kRight, 0.02f));
+    }
+}
+
+TEST_F(CamerasTest, OnlyLazyFollowSwingsInBehindTheTarget) {
+    World::On(Phase::Update).Subscribe(&listener, [&] { hero->SetPosition(hero->Position() + kRight * 0.3f); });
+    for (const auto& [mode, heading] : {std::pair{BindingMode::WorldSpace, 0}, {BindingMode::LazyFollow, 90}}) {
+        orbit->bindingMode = mode;
+        Run(3);
+        EXPECT_NEAR(orbit->Heading(), heading, 1);
+    }
+}
+
+TEST_F(CamerasTest, AWallBringsTheCameraInAtOnceAndLetsItOutGently) {
+    SceneObject& wall = Scenes().Create("Wall");
+    wall.SetLocalTransform({{0, 0, -12}, kIdentity, Vec3(20)});
+    wall.AddComponent<BoxCollider>();
+    Step();
+    EXPECT_NEAR(eye->Position().z, -1.75, 0.01);
+    wall.DestroyNow();
+    Step();
+    EXPECT_GT(eye->Position().z, -2.2);
+    Run(2);
+    EXPECT_NEAR(eye->Position().z, -5, 0.01);
+}
+
+TEST_F(CamerasTest, BlendsToADollyWhilePausedAndBackWhenItIsDestroyed) {
+    Time::SetScale(0);
+    SceneObject& shot = Scenes().Create("Shot");
+    auto& track = Scenes().Create("Track").AddComponent<SplineContainer>();
+    track.spline.knots = {{{0, 2.5f, 0}}, {{0, 2.5f, 1}}, {{0, 2.5f, 10}}};
+    track.spline.SetTangentMode(TangentMode::AutoSmooth);
+    auto& dolly = shot.AddComponent<SplineDolly>();
+    dolly.track = track;
+    dolly.cameraPosition = 0.5f;
+    shot.AddComponent<VirtualCamera>().fieldOfView = 70;
+
+    Run(0.5f);
+    EXPECT_THAT(eye->Position(), IsNear(Vec3(0, 2.5f, 0), 0.01f));
+    EXPECT_NEAR(eye->GetComponent<Camera>()->fieldOfView, 60, 0.01);
+    shot.DestroyNow();
+    Step();
+    EXPECT_NEAR(eye->Position().z, 0, 0.05);
+    Run(1);
+    EXPECT_NEAR(eye->Position().z, -5, 0.01);
+}
+
+} // namespace
+} // namespace varnel
