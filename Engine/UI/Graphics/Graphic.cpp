@@ -1,0 +1,7 @@
+#include "Engine/UI/Graphics/Graphic.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(Graphic)
+
+} // namespace varnel
