@@ -117,8 +117,11 @@ private:
 } // namespace
 
 Tween::Tween(const Object& target, float seconds, std::function<void()> begin, std::function<void(float)> apply)
-    : _state(Service<TweenPlayer>().tweens.emplace_back(std::make_shared<TweenState>(TweenState{
-          .target = &target, .seconds = std::max(seconds, 0.0f), .begin = std::move(begin), .apply = std::move(apply)}))) {}
+    : _state(Service<TweenPlayer>().tweens.emplace_back(
+          std::make_shared<TweenState>(TweenState{.target = &target,
+                                                  .seconds = std::max(seconds, 0.0f),
+                                                  .begin = std::move(begin),
+                                                  .apply = std::move(apply)}))) {}
 
 Tween Tween::Sequence(const Object& target) {
     return Tween(target, 0, {}, {});

@@ -19,6 +19,18 @@ Vec3 PointAlong(std::span<const Vec3> points, float share) {
     return points.back();
 }
 
+std::vector<Vec3> PointsOf(const BezierPath& path, Vec3 start) {
+    std::vector<Vec3> points{start};
+    for (int i = 1; i < path.resolution; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(path.resolution);
+        const Vec3 middle = Lerp(path.firstControl, path.secondControl, t);
+        points.push_back(Lerp(Lerp(Lerp(start, path.firstControl, t), middle, t),
+                              Lerp(middle, Lerp(path.secondControl, path.end, t), t), t));
+    }
+    points.push_back(path.end);
+    return points;
+}
+
 /// Offsets that start and end at rest.
 std::vector<Vec3> ShakeSwings(float seconds, const Shake& shake) {
     const int count = std::max(2, RoundToInt(seconds * static_cast<float>(shake.vibrato)));
@@ -47,11 +59,15 @@ Tween TweenMove(SceneObject& object, Vec3 position, float seconds) {
         seconds);
 }
 
-Tween TweenPath(SceneObject& object, std::vector<Vec3> points, float seconds) {
-    const auto path = std::make_shared<std::vector<Vec3>>(std::move(points));
+Tween TweenPath(SceneObject& object, BezierPath path, float seconds) {
+    const auto points = std::make_shared<std::vector<Vec3>>();
     return Tween(
-        object, seconds, [&object, path] { path->insert(path->begin(), object.Position()); },
-        [&object, path](float t) { object.SetPosition(PointAlong(*path, t)); });
+        object, seconds, [&object, points, path] { *points = PointsOf(path, object.Position()); },
+        [&object, points, path](float t) {
+            object.SetPosition(PointAlong(*points, t));
+            if (path.lookAhead > 0)
+                object.LookAt(PointAlong(*points, t + path.lookAhead));
+        });
 }
 
 Tween TweenShakePosition(SceneObject& object, float seconds, Shake shake) {

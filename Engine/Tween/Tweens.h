@@ -19,15 +19,28 @@ Tween TweenValue(const Object& target, Get get, Set set, std::type_identity_t<Va
 template <class Target>
 Tween TweenFade(Target& target, float alpha, float seconds) {
     return TweenValue(
-        target, [&target] { return target.Alpha(); }, [&target](float value) { target.SetAlpha(value); }, alpha, seconds);
+        target, [&target] { return target.Alpha(); }, [&target](float value) { target.SetAlpha(value); }, alpha,
+        seconds);
 }
 
 /// The local scale, to the same on every axis.
 Tween TweenScale(SceneObject& object, float scale, float seconds);
 /// The world position.
 Tween TweenMove(SceneObject& object, Vec3 position, float seconds);
-/// Through world points in straight lines at an even pace, before easing.
-Tween TweenPath(SceneObject& object, std::vector<Vec3> points, float seconds);
+
+/// A cubic Bezier curve in the world, from wherever the object stands.
+struct BezierPath {
+    Vec3 firstControl;
+    Vec3 secondControl;
+    Vec3 end;
+    /// The straight pieces that it is cut into.
+    int resolution = 10;
+    /// Above 0, the object faces the point that lies this share of the path ahead.
+    float lookAhead = 0;
+};
+
+/// At an even pace, before easing.
+Tween TweenPath(SceneObject& object, BezierPath path, float seconds);
 
 struct Shake {
     /// How far it swings, in the parent's units.

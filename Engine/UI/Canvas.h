@@ -8,9 +8,11 @@ namespace varnel {
 /// units fit; a wider or taller screen gives it more.
 class Canvas : public Component {
 public:
+    static constexpr Vec2 kReferenceSize{1280, 720};
+
     /// Higher ones are drawn later and touched first. docs/content.md lists the game's.
     int sortOrder = 0;
-    Vec2 referenceSize{1280, 720};
+    Vec2 referenceSize = kReferenceSize;
 
     /// Nothing while it is out of sight.
     [[nodiscard]] virtual std::optional<Placement> Place() const;

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvas.h"
 
@@ -20,6 +21,13 @@ VARNEL_REGISTER(MenuBase)
 
 void MenuBase::OnBackPressed() {
     Menus().Close(*this);
+}
+
+MenuStack::MenuStack() {
+    Input().OnControlChanged.Subscribe(this, [this](Control control) {
+        if ((control.Name() == "escape" || control.Name() == "start") && Input().Value(control) != Vec2(0))
+            Back();
+    });
 }
 
 Handle<MenuBase> MenuStack::Open(const TypeInfo& type) {

@@ -25,13 +25,15 @@ public:
 /// Reach it through Menus().
 class MenuStack : public Object {
 public:
+    MenuStack();
+
     /// Makes the screen from the template named after its class, unless it exists, and puts it on top.
     /// Without such a template it logs an error and returns an absent handle.
     Handle<MenuBase> Open(const TypeInfo& type);
     /// Does nothing unless the screen is on top.
     void Close(const MenuBase& menu);
     void CloseTop();
-    /// What the back key does.
+    /// What the back key does: escape, or start on a gamepad.
     void Back();
 
     [[nodiscard]] Handle<MenuBase> Top() const;

@@ -44,7 +44,9 @@ void DrawList::Place(const Placement& placement) {
 }
 
 void DrawList::AddQuad(const Rect& local, const Rect& texels, Color color, Edge edge) {
-    const auto corner = [&](Vec2 share) { return Corner{local.min + local.size * share, texels.min + texels.size * share}; };
+    const auto corner = [&](Vec2 share) {
+        return Corner{local.min + local.size * share, texels.min + texels.size * share};
+    };
     AddTriangle({corner({0, 0}), corner({1, 0}), corner({1, 1})}, color, edge);
     AddTriangle({corner({0, 0}), corner({1, 1}), corner({0, 1})}, color, edge);
 }

@@ -40,7 +40,7 @@ public:
 
     /// Starts afresh and paints the visible ones among these.
     void Build(std::span<Widget* const> widgets);
-    [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
+    [[nodiscard]] const std::vector<Vertex>& Vertices() const { return _vertices; }
     [[nodiscard]] std::span<const Batch> Batches() const { return _batches; }
     [[nodiscard]] Atlas& Pictures() { return _atlas; }
 

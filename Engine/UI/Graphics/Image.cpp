@@ -78,7 +78,8 @@ void Image::Paint(DrawList& list) {
     const float scale = isFitted ? std::min(size.x / sprite->size.x, size.y / sprite->size.y) : 1;
     const Vec2 drawnSize = isFitted ? sprite->size * scale : size;
     const Rect rect{(size - drawnSize) * 0.5f, drawnSize};
-    const Vec2 filled(fillMethod == FillMethod::Horizontal ? amount : 1, fillMethod == FillMethod::Vertical ? amount : 1);
+    const Vec2 filled(fillMethod == FillMethod::Horizontal ? amount : 1,
+                      fillMethod == FillMethod::Vertical ? amount : 1);
     const ImagePainter painter{list, color, rect.min + rect.size * filled};
     const Rect texels = sprite ? list.Pictures().Find(*sprite, scale * Placed().resolution) : Atlas::White();
 

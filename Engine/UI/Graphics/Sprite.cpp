@@ -37,7 +37,8 @@ float DistanceToDot(const Halftone& dots, Vec2 point) {
 
 class ShapePainter {
 public:
-    ShapePainter(const SpriteShape& shape, Color ink, float pixelSize) : _shape(shape), _ink(ink), _pixelSize(pixelSize) {}
+    ShapePainter(const SpriteShape& shape, Color ink, float pixelSize)
+        : _shape(shape), _ink(ink), _pixelSize(pixelSize) {}
 
     [[nodiscard]] Rect Reach() const {
         const Rect bounds = BoundsOf(_shape);

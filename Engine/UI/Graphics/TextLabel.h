@@ -50,7 +50,7 @@ private:
     std::optional<std::pair<FontStyle, bool>> _shapedAs;
 
     VARNEL_CLASS(TextLabel, Graphic, text, font, fontSize, minFontSize, alignment, wraps, isUpperCase, outline, shadow,
-                 ink, SetText)
+                 ink)
 };
 
 } // namespace varnel

@@ -85,7 +85,8 @@ Vec2 GridLayoutGroup::MeasureSlots(std::span<Slot> slots, float maxWidth) {
 }
 
 void GridLayoutGroup::PlaceSlots(std::span<Slot> slots, const Rect& room, Vec2 contentSize) {
-    const Vec2 firstCell = room.min + (room.size - contentSize) * PointOf(alignment) + Vec2(0, contentSize.y - cellSize.y);
+    const Vec2 firstCell =
+        room.min + (room.size - contentSize) * PointOf(alignment) + Vec2(0, contentSize.y - cellSize.y);
     for (std::size_t i = 0; i < slots.size(); ++i)
         slots[i].rect = {firstCell + Vec2(i % _columns, i / _columns) * Vec2(1, -1) * (cellSize + spacing), cellSize};
 }

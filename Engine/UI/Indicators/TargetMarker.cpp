@@ -1,0 +1,7 @@
+#include "Engine/UI/Indicators/TargetMarker.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(TargetMarker)
+
+} // namespace varnel
