@@ -31,6 +31,8 @@ public:
     /// That happens when first needed, and again after the mesh changes. A bone not found stays in its bind pose.
     Handle<SceneObject> rootBone;
 
+    /// The objects of the mesh's bones, in its order; absent where none was found.
+    [[nodiscard]] std::span<const Handle<SceneObject>> Bones() const;
     /// The current pose as a mesh without bones, relative to the owner's position and rotation.
     [[nodiscard]] MeshData BakeMesh() const;
 
@@ -39,7 +41,6 @@ public:
     void Submit(DrawQueue& queue) const override;
 
 private:
-    [[nodiscard]] std::span<const Handle<SceneObject>> Bones() const;
     [[nodiscard]] Handle<SceneObject> FindBone(std::string_view name) const;
     /// From the mesh's space to the world, for each bone.
     [[nodiscard]] std::span<const Mat4> Pose() const;
