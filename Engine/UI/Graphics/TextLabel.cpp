@@ -44,7 +44,7 @@ Vec2 TextLabel::SizeAt(float size, float maxWidth) {
 }
 
 Vec2 TextLabel::PreferredSize(float maxWidth) {
-    const Vec2 size = SizeAt(std::max(fontSize, kSmallestFontSize), maxWidth);
+    const Vec2 size = SizeAt(std::max(fontSize, kSmallestFontSize), maxWidth - padding.Total().x) + padding.Total();
     return {minFontSize > 0 ? std::min(size.x, maxWidth) : size.x, size.y};
 }
 
@@ -61,8 +61,11 @@ float TextLabel::FittedFontSize(Vec2 room) {
 void TextLabel::Paint(DrawList& list) {
     if (color.a <= 0)
         return;
-    list.Place(Placed());
-    const float size = FittedFontSize(Placed().size);
+    const Rect room = padding.Inside(Placed().size);
+    Placement inner = Placed();
+    inner.origin = inner.ToScreen(room.min);
+    list.Place(inner);
+    const float size = FittedFontSize(room.size);
     // The ink lies under the face, so it must fade faster or it would darken a fading text.
     const Color fadedInk = ink.WithAlpha(ink.a * Square(color.a) * Placed().tint.a);
     if (shadow != Vec2(0))
@@ -73,7 +76,7 @@ void TextLabel::Paint(DrawList& list) {
 }
 
 void TextLabel::PaintCoat(DrawList& list, float size, const Coat& coat) const {
-    const Vec2 room = Placed().size / size;
+    const Vec2 room = padding.Inside(Placed().size).size / size;
     const Vec2 gather = PointOf(alignment);
     const float height = static_cast<float>(_block.Lines().size()) * kLineHeight;
     const DrawList::Edge edge = DrawList::Edge::OfGlyph(size * Length(Placed().right), coat.spread);

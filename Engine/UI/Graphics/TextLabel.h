@@ -15,6 +15,7 @@ public:
     /// Above 0, a text too big for its rectangle shrinks as far as this.
     float minFontSize = 0;
     Anchor alignment = Anchor::Center;
+    Insets padding;
     bool wraps = true;
     /// Only the look: the text stays as it was set.
     bool isUpperCase = false;
@@ -34,7 +35,7 @@ public:
     [[nodiscard]] int CharacterCount();
 
     [[nodiscard]] Vec2 PreferredSize(float maxWidth) override;
-    /// The font size that the text gets in a rectangle of that size.
+    /// The font size that the text gets in that much room.
     [[nodiscard]] float FittedFontSize(Vec2 room);
     void Paint(DrawList& list) override;
 
@@ -49,8 +50,8 @@ private:
     TextBlock _block;
     std::optional<std::pair<FontStyle, bool>> _shapedAs;
 
-    VARNEL_CLASS(TextLabel, Graphic, text, font, fontSize, minFontSize, alignment, wraps, isUpperCase, outline, shadow,
-                 ink)
+    VARNEL_CLASS(TextLabel, Graphic, text, font, fontSize, minFontSize, alignment, padding, wraps, isUpperCase, outline,
+                 shadow, ink)
 };
 
 } // namespace varnel

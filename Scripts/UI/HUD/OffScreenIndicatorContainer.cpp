@@ -1,0 +1,7 @@
+#include "Scripts/UI/HUD/OffScreenIndicatorContainer.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(OffScreenIndicatorContainer)
+
+} // namespace varnel

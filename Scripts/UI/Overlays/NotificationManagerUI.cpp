@@ -1,0 +1,64 @@
+#include "Scripts/UI/Overlays/NotificationManagerUI.h"
+
+#include "Engine/Tween/Tweens.h"
+#include "Engine/UI/CanvasSystem.h"
+#include "Scripts/UI/Rows.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(NotificationManagerUI)
+
+void NotificationManagerUI::Awake() {
+    SceneSingleton::Awake();
+    if (!notificationParent)
+        return;
+    _layoutGroup = notificationParent->GetComponent<VerticalLayoutGroup>();
+    if (!_layoutGroup)
+        Log::Warning(
+            "No vertical layout group found on the notification parent. Layout reordering may not work properly.");
+    DestroyRows(*notificationParent);
+}
+
+void NotificationManagerUI::ShowNotification(std::string_view message, NotificationType, bool editorOnly) {
+    if (editorOnly)
+        return;
+    if (notificationParent && notificationTemplate)
+        AddToast(message);
+    Log::Info("Showing notification: {}", message);
+}
+
+void NotificationManagerUI::AddToast(std::string_view message) {
+    SceneObject& toast = Instantiate(*notificationTemplate, notificationParent);
+    if (const Handle<UIWithDescription> row = toast.GetComponent<UIWithDescription>())
+        row->SetDescription(message);
+    ForceLayoutUpdate();
+
+    CanvasGroup& group = toast.GetOrAddComponent<CanvasGroup>();
+    group.alpha = 1;
+    Tween::Sequence(toast)
+        .AppendInterval(notificationDuration)
+        .Append(TweenFade(group, 0, fadeOutDuration))
+        .UseRealTime()
+        .OnComplete([&toast, self = Handle(this)] {
+            toast.Destroy();
+            if (self)
+                self->ForceLayoutUpdate();
+        });
+}
+
+void NotificationManagerUI::ClearAllNotifications() {
+    if (notificationParent) {
+        for (const auto& toast : notificationParent->Children())
+            KillTweens(*toast);
+        DestroyRows(*notificationParent);
+    }
+    ForceLayoutUpdate();
+    Log::Info("All notifications cleared");
+}
+
+void NotificationManagerUI::ForceLayoutUpdate() const {
+    if (_layoutGroup)
+        Canvases().Layout();
+}
+
+} // namespace varnel
