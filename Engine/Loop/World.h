@@ -60,6 +60,7 @@ public:
 
     /// Throws std::logic_error when no world exists.
     [[nodiscard]] static World& Current() { return _current ? *_current : ThrowNoWorld(); }
+    [[nodiscard]] static bool Exists() { return _current != nullptr; }
     [[nodiscard]] static const WorldOptions& Options() { return Current()._options; }
     [[nodiscard]] static bool IsEditor() { return Options().isEditor; }
     [[nodiscard]] static bool IsPlaying() { return Options().isPlaying; }

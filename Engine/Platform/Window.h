@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Math/Vector.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace varnel {
+
+/// The system has no display, no OpenGL ES 3 or no window for us. The message says so in a player's words.
+class PlatformError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "Varnel";
+    glm::ivec2 size{1280, 720};
+    /// Draws into an invisible surface, with or without a display; nothing reads the devices.
+    bool isHeadless = false;
+};
+
+/// The game's window with its GL ES 3 context, current on the calling thread for the window's life. Events feed
+/// Input() and the Screen() of the world that exists then; the size follows the window. Throws PlatformError when it
+/// cannot be made.
+class Window {
+public:
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Delivers what happened since the last call. False once the player has asked to close the window.
+    bool PumpEvents();
+    /// Shows what was drawn into framebuffer 0.
+    void Present();
+    /// The drawable size in pixels.
+    [[nodiscard]] glm::ivec2 DrawableSize() const;
+    /// What framebuffer 0 holds now, as a PNG. Throws std::system_error naming the path when it cannot be written.
+    void SaveScreenshot(const std::filesystem::path& file) const;
+
+    /// The name of the GL renderer, for the log.
+    [[nodiscard]] std::string RendererName() const;
+
+private:
+    struct Devices;
+
+    void HandleEvent(const void* event);
+
+    struct Sdl;
+    std::unique_ptr<Sdl> _sdl;
+    bool _isHeadless;
+};
+
+} // namespace varnel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Json.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+namespace varnel {
+
+class Session;
+class Window;
+
+struct DriveOptions {
+    std::uint64_t seed = 1;
+    int framesPerSecond = 60;
+    /// A throwaway one when empty.
+    std::filesystem::path profile;
+    bool isEditor = false;
+    int width = 1280;
+    int height = 720;
+    std::string scene = "BootstrapScene";
+};
+
+/// Plays the real game without a display, on simulated time and as fast as it can, through the same input path as
+/// a player's. It draws only for screenshots. One command a line; each gets one JSON line in answer.
+class Driver {
+public:
+    /// Throws PlatformError without GL, and std::runtime_error when the game does not start.
+    explicit Driver(const DriveOptions& options);
+    ~Driver();
+
+    /// {"ok":true}, a state, or {"ok":false,"error":"..."}.
+    Json Run(std::string_view command);
+
+    /// Runs every line of `script`, answering on `answers`. Returns the exit status: 1 if any command failed.
+    int RunScript(std::istream& script, std::ostream& answers);
+
+private:
+    void Wait(double seconds);
+    void Frame();
+    Json Click(std::string_view target);
+    Json Screenshot(const std::filesystem::path& file);
+
+    DriveOptions _options;
+    std::optional<TemporaryFolder> _throwawayProfile;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Session> _session;
+};
+
+} // namespace varnel

@@ -1,0 +1,65 @@
+#include "Tools/Drive/GameState.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Menu.h"
+#include "Engine/UI/ScreenReader.h"
+
+namespace varnel {
+namespace {
+
+Json ToJson(Vec3 vector) {
+    return Json::Array{vector.x, vector.y, vector.z};
+}
+
+Json ToJson(const std::vector<std::string>& texts) {
+    Json::Array items;
+    for (const std::string& text : texts)
+        items.emplace_back(text);
+    return items;
+}
+
+Json DescribePlayer() {
+    const Handle<SceneObject> player = Scenes().FindWithTag("Player");
+    if (!player)
+        return {};
+    Json description;
+    description.Set("position", ToJson(player->Position()));
+    const Handle<Rigidbody> body = player->GetComponent<Rigidbody>();
+    description.Set("velocity", ToJson(body ? body->Velocity() : Vec3()));
+    return description;
+}
+
+Json DescribeCamera() {
+    const Handle<SceneObject> camera = Scenes().FindWithTag("MainCamera");
+    if (!camera)
+        return {};
+    Json description;
+    description.Set("position", ToJson(camera->Position()));
+    description.Set("forward", ToJson(camera->Forward()));
+    return description;
+}
+
+} // namespace
+
+Json DescribeGame() {
+    Json state;
+    state.Set("ok", true);
+    state.Set("time", Time::RealNow());
+    state.Set("timeScale", Time::Scale());
+    state.Set("scenes", ToJson(Scenes().LoadedScenes()));
+    state.Set("errors", Log::ErrorCount());
+    if (Json player = DescribePlayer(); !player.IsNull())
+        state.Set("player", std::move(player));
+    if (Json camera = DescribeCamera(); !camera.IsNull())
+        state.Set("camera", std::move(camera));
+    if (const Handle<MenuBase> top = Menus().Top())
+        state.Set("menu", top->ClassName());
+    state.Set("texts", ToJson(ScreenReader::Texts()));
+    state.Set("buttons", ToJson(ScreenReader::Buttons()));
+    return state;
+}
+
+} // namespace varnel
