@@ -9,6 +9,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace varnel {
 namespace {
 
@@ -120,9 +123,20 @@ private:
     OrderedMap<ObjectId, ALuint> _buffers;
 };
 
+/// Without a sound card or a sound server, opening the speakers would only fill stderr with the drivers' complaints.
+bool CanReachSpeakers() {
+    namespace fs = std::filesystem;
+    if (fs::exists("/dev/snd") || std::getenv("PULSE_SERVER"))
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && (fs::exists(fs::path(runtime) / "pulse/native") || fs::exists(fs::path(runtime) / "pipewire-0"));
+}
+
 } // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(Kind kind) {
+    if (kind == Kind::Speakers && !CanReachSpeakers())
+        return nullptr;
     DevicePointer device(kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr),
                          &alcCloseDevice);
     if (!device)
