@@ -56,7 +56,13 @@ bool GameManager::Register() {
     return true;
 }
 
+bool GameManager::IsRegistered() const {
+    return Registered().Id() == Id();
+}
+
 void GameManager::Start() {
+    if (!IsRegistered())
+        return;
     SettingsManager::ApplyAllSettings();
     ForEachManager(&IManager::OnStart);
     if (const Handle<SceneObject> player = Scenes().FindWithTag(kPlayerTag))
@@ -76,6 +82,8 @@ void GameManager::LogGamepads() const {
 }
 
 void GameManager::Update() {
+    if (!IsRegistered())
+        return;
     if (_directionalInputRaw && _directionalInput && _directionalInputNormalized)
         UpdateDirection();
     ForEachManager(&IManager::OnUpdate);
@@ -99,6 +107,8 @@ std::pair<Vec3, Vec3> GameManager::CameraAxes() {
 }
 
 void GameManager::OnDrawGizmos() {
+    if (!IsRegistered())
+        return;
     ForEachManager(&IManager::DrawGizmos);
     DrawGizmos.Raise();
 }

@@ -40,6 +40,8 @@ private:
 
     /// False when this one gives way to the registered game manager, whose object then goes.
     bool Register();
+    /// One that gave way, or was replaced, does nothing until its object goes at the end of the frame.
+    [[nodiscard]] bool IsRegistered() const;
     void LogGamepads() const;
     /// Content checks that the variables are set; one made in code without them only drives its managers.
     void UpdateDirection();
