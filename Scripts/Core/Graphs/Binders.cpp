@@ -20,6 +20,12 @@ bool Claim(Variable& variable, Handle<T> value) {
     return true;
 }
 
+/// At once: Destroy alone would leave it running to the end of the frame.
+void Remove(Component& component) {
+    component.SetEnabled(false);
+    component.Destroy();
+}
+
 } // namespace
 
 VARNEL_REGISTER(BindBehaviour)
@@ -37,18 +43,18 @@ void BindBehaviour::Awake() {
 
 void BindTransform::Awake() {
     if (_transformVariable && !Claim(*_transformVariable, Handle<SceneObject>(Owner()))) {
-        Destroy();
+        Remove(*this);
         return;
     }
     const Handle<Rigidbody> body = GetComponent<Rigidbody>();
     if (_rigidbodyVariable && body && !Claim(*_rigidbodyVariable, body)) {
-        Destroy();
+        Remove(*this);
         return;
     }
     if (_disableAfter)
         Owner().SetActive(false);
     if (!_positionVariable)
-        Destroy();
+        Remove(*this);
 }
 
 void BindTransform::Update() {
@@ -72,7 +78,7 @@ void AnimationTimeBinder::Update() {
 
 void ObjectDeactivator::Start() {
     Owner().SetActive(false);
-    Destroy();
+    Remove(*this);
 }
 
 } // namespace varnel
