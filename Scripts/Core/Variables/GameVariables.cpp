@@ -32,6 +32,8 @@ void Apply(const TemplateVariable::FieldConfiguration& config, Component& compon
 VARNEL_REGISTER(BoolTriggerVariable)
 VARNEL_REGISTER(TransformVariable)
 VARNEL_REGISTER(TemplateVariable)
+VARNEL_REGISTER(RigidbodyVariable)
+VARNEL_REGISTER(IStateVariable)
 VARNEL_REGISTER(LayerMaskVariable)
 VARNEL_REGISTER(BehaviourVariable)
 VARNEL_REGISTER(TypeVariable)

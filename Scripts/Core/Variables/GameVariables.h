@@ -6,6 +6,10 @@
 
 // The game's own kinds of shared variable. Those that hold a class of a higher layer stand beside that class.
 namespace varnel {
+
+class AnimationState;
+class Rigidbody;
+
 inline namespace GameVariables {
 
 /// True falls back to false after `_duration` seconds of game time. Setting true again starts the time anew.
@@ -66,6 +70,15 @@ private:
     std::vector<ComponentConfiguration> _componentConfigurations;
 
     VARNEL_CLASS(TemplateVariable, TransformVariable, _template, _componentConfigurations)
+};
+
+class RigidbodyVariable : public Variable<Handle<Rigidbody>> {
+    VARNEL_CLASS(RigidbodyVariable, Asset)
+};
+
+/// The state that an AnimationComponent is playing.
+class IStateVariable : public Variable<Handle<AnimationState>> {
+    VARNEL_CLASS(IStateVariable, Asset)
 };
 
 class LayerMaskVariable : public Variable<LayerMask> {
