@@ -4,6 +4,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/RenderPipeline.h"
+#include "Engine/Scene/ProjectSettings.h"
 #include "Engine/Scene/Scenes.h"
 
 #include <cstdlib>
@@ -32,6 +33,9 @@ std::unique_ptr<Session> Session::Start(SessionOptions options) {
     auto session = std::unique_ptr<Session>(new Session(options));
     Assets().Open(std::move(files));
     Audio().OpenDevice(options.audio);
+    for (const std::string& name : ProjectSettings::Current().preloadedAssets)
+        if (!Assets().Load(name, Asset::StaticTypeInfo()))
+            return nullptr;
     if (!Scenes().Load(options.firstScene))
         return nullptr;
     return session;

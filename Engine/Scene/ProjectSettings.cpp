@@ -26,6 +26,9 @@ void ProjectSettings::OnLoaded(ContentReader& reader) {
         if (std::ranges::none_of(Assets().Files().Entries(), isThatScene))
             reader.Error("scenes", fmt::format("no Scene is named \"{}\"", name));
     }
+    for (const std::string& name : preloadedAssets)
+        if (std::ranges::none_of(Assets().Files().Entries(), [&](const auto& entry) { return entry.name == name; }))
+            reader.Error("preloadedAssets", fmt::format("no asset is named \"{}\"", name));
 }
 
 } // namespace varnel

@@ -14,10 +14,13 @@ public:
     std::vector<std::string> scenes;
     /// Objects start on the first.
     std::vector<std::string> layers;
+    /// Data assets that the game loads, and so enables, as it starts, before its first scene: those that run without
+    /// anything asking for them first, such as the input reader.
+    std::vector<std::string> preloadedAssets;
 
     void OnLoaded(ContentReader& reader) override;
 
-    VARNEL_CLASS(ProjectSettings, Asset, scenes, layers)
+    VARNEL_CLASS(ProjectSettings, Asset, scenes, layers, preloadedAssets)
 };
 
 } // namespace varnel

@@ -25,8 +25,8 @@ public:
 
 private:
     OrderedMap<std::string, PanelContent> contentPanels{
-        {"panel1", {"First Option"}},  {"panel2", {"Second Choice"}},     {"panel3", {"Another Selection"}},
-        {"swing", {"swing"}},          {"enemy_combat", {"enemy_combat"}}, {"mission", {"mission"}},
+        {"panel1", {"First Option"}}, {"panel2", {"Second Choice"}},      {"panel3", {"Another Selection"}},
+        {"swing", {"swing"}},         {"enemy_combat", {"enemy_combat"}}, {"mission", {"mission"}},
     };
 
     VARNEL_CLASS(GUIManager, Component, contentPanels)

@@ -88,8 +88,7 @@ void StaticVariables::SubscribeToExpGain(const Object* owner, ExpGainAction acti
     case ExpGainAction::AerialSkill:
         SubscribeIgnoringArguments(OnAerialSkillPerformed(), owner, std::move(callback));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -1,8 +1,7 @@
-#include "Scripts/Core/Variables/StaticVariables.h"
-
 #include "Engine/Render/Camera.h"
 #include "Scripts/Combat/Skills/SkillData.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Core/Variables/StaticVariables.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
