@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Runtime/CommandLine.h"
+#include "Tools/Bench/Benchmark.h"
 #include "Tools/Drive/Driver.h"
 
 #include <fstream>
@@ -36,6 +37,17 @@ int Drive(const std::filesystem::path& script, const DriveOptions& options) {
     }
 }
 
+int Bench(const BenchOptions& options, bool asJson) {
+    try {
+        const Json results = Benchmark(options).Run();
+        fmt::print("{}\n", asJson ? results.Dump() : Benchmark::Table(results));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,9 +72,19 @@ int main(int argc, char** argv) {
         .AddSize("--size", drive.width, drive.height, "The picture's size, such as 1280x720")
         .Add("--scene", drive.scene, "The first scene");
 
+    BenchOptions bench;
+    bool benchAsJson = false;
+    line.AddVerb("bench", "Measures the game headless while the camera flies down an avenue")
+        .Add("--json", benchAsJson, "One JSON object instead of a table")
+        .AddSize("--size", bench.width, bench.height, "The picture's size; 960x540 by default")
+        .Add("--quality", bench.quality, "A quality level: Low, Medium, High or Ultra")
+        .Add("--frames", bench.frames, "Frames measured");
+
     if (const std::optional<int> status = line.Parse(argc, argv))
         return *status;
     if (line.Chose("validate"))
         return Validate(contentFolder);
+    if (line.Chose("bench"))
+        return Bench(bench, benchAsJson);
     return Drive(script, drive);
 }

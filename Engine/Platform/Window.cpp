@@ -163,6 +163,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(_sdl->window);
 }
 
+void Window::WaitForGpu() const {
+    glFinish();
+}
+
 bool Window::PumpEvents() {
     bool isOpen = true;
     SDL_Event event;

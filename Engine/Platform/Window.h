@@ -37,6 +37,8 @@ public:
     bool PumpEvents();
     /// Shows what was drawn into framebuffer 0.
     void Present();
+    /// Returns once the GPU has finished all it was asked to draw, for measurements.
+    void WaitForGpu() const;
     /// The drawable size in pixels.
     [[nodiscard]] glm::ivec2 DrawableSize() const;
     /// What framebuffer 0 holds now, as a PNG. Throws std::system_error naming the path when it cannot be written.
