@@ -1,5 +1,6 @@
 #include "Scripts/Core/Audio/AudioManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 
 namespace varnel {
@@ -71,7 +72,12 @@ Routine AudioManager::FadeOutBGM2(float duration) {
         elapsed += Time::Delta();
         _bgmSource2->volume = startVolume * (1 - Progress(elapsed, duration));
         co_await NextFrame();
+        if (!_bgmSource2) {
+            Log::Warning("[AudioManager] The second music channel went away during its fade");
+            co_return;
+        }
     }
+    _bgmSource2->Stop();
     _bgmSource2->SetClip(nullptr);
     _bgmSource2->volume = m_originalBGM2Volume;
 }

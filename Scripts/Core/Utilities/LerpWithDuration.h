@@ -18,14 +18,11 @@ public:
         isLerping = true;
     }
 
-    /// Once per physics step.
-    void FixedUpdate() { Advance(Time::kFixedDelta); }
-
-    /// For an owner that runs once a frame instead.
-    void Advance(float seconds) {
+    /// Once per physics step. The end value is reached exactly, on the step that reaches the duration.
+    void FixedUpdate() {
         if (!isLerping)
             return;
-        elapsedTime += seconds;
+        elapsedTime += Time::kFixedDelta;
         const float t = Progress(elapsedTime, duration);
         isLerping = t < 1;
         currentValue = isLerping ? Lerp(startValue, endValue, t) : endValue;

@@ -11,7 +11,7 @@ namespace varnel {
 
 VARNEL_DEFINE_ENUM(AxisDirection, XNegative, X, ZNegative, Z)
 
-/// Pure helpers for vectors, geometry and text. Those that need the scene are in SceneUtility.h.
+/// Pure helpers for vectors, geometry and text. Those that read the scene are in SceneUtility.h.
 /// A 2-vector that stands for a horizontal direction carries (x, z).
 namespace Utility {
 
