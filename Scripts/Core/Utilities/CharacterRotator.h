@@ -16,8 +16,7 @@ void LookTowardsDirection(SceneObject& transform, Vec3 direction);
 void LookTowardsTarget(SceneObject& transform, Vec3 targetPos);
 
 /// Blends by `speed` times the physics step; returns the rotation it blends towards.
-Quat LerpLookTowardsDirection(SceneObject& transform, Vec3 direction, float speed = kDefaultSpeed,
-                              Vec3 worldUp = kUp);
+Quat LerpLookTowardsDirection(SceneObject& transform, Vec3 direction, float speed = kDefaultSpeed, Vec3 worldUp = kUp);
 /// Blends by `speed` times the frame time.
 void LerpLookTowardsTarget(SceneObject& transform, Vec3 targetPos, float speed = kDefaultSpeed);
 

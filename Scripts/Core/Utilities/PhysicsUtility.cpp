@@ -51,10 +51,10 @@ Vec3 SmoothChangeXZOnlyByRotating(Vec3 v3Cur, Vec3 v3Target, float rotationSpeed
 
 void ClampSpeed(Rigidbody& rb, std::optional<Vec2> customYTerminalVelocity,
                 std::optional<float> customXZTerminalVelocity) {
-    const Vec2 vertical = customYTerminalVelocity ? *customYTerminalVelocity
-                                                  : GameConfiguration::Instance().YTerminalVelocity;
-    const float maxXZ = customXZTerminalVelocity ? *customXZTerminalVelocity
-                                                 : GameConfiguration::Instance().XZTerminalVelocity;
+    const Vec2 vertical =
+        customYTerminalVelocity ? *customYTerminalVelocity : GameConfiguration::Instance().YTerminalVelocity;
+    const float maxXZ =
+        customXZTerminalVelocity ? *customXZTerminalVelocity : GameConfiguration::Instance().XZTerminalVelocity;
     const Vec3 v = rb.Velocity();
     const float lower = vertical.x;
     const float upper = vertical.y;

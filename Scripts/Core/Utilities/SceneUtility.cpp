@@ -10,14 +10,8 @@ namespace varnel::Utility {
 namespace {
 
 /// The signs of a box's corners: the -z face, then the +z face, each from (-x, -y) round to (-x, +y).
-constexpr std::array<Vec3, 8> kCornerSigns{{{-1, -1, -1},
-                                            {1, -1, -1},
-                                            {1, 1, -1},
-                                            {-1, 1, -1},
-                                            {-1, -1, 1},
-                                            {1, -1, 1},
-                                            {1, 1, 1},
-                                            {-1, 1, 1}}};
+constexpr std::array<Vec3, 8> kCornerSigns{
+    {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}};
 
 std::vector<Vec3> CornersOf(const BoxCollider& col, std::span<const Vec3> signs) {
     std::vector<Vec3> corners;

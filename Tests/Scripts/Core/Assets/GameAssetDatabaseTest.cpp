@@ -79,7 +79,8 @@ TEST_F(GameAssetDatabaseTest, SpawnsByTextAndByNameAlike) {
     EXPECT_FALSE(database->SpawnAsset(MyAssetID::Pod, kZero));
     EXPECT_FALSE(database->SpawnAsset("Nothing", kZero));
     EXPECT_FALSE(database->ContainsKey("Nothing"));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Template asset for Pod not found", "Template asset for Nothing not found"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Template asset for Pod not found", "Template asset for Nothing not found"));
 }
 
 TEST_F(GameAssetDatabaseTest, CutscenesStandStraightAndReportTheirEnd) {

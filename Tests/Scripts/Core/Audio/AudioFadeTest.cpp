@@ -1,5 +1,4 @@
 #include "Scripts/Core/Audio/AudioManager.h"
-
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
