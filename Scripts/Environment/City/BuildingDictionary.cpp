@@ -1,0 +1,12 @@
+#include "Scripts/Environment/City/BuildingDictionary.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(BuildingDictionary)
+
+Handle<SceneObject> BuildingDictionary::GetBuilding(std::string_view key) const {
+    const Handle<SceneObject>* found = Buildings.Find(key);
+    return found ? *found : nullptr;
+}
+
+} // namespace varnel

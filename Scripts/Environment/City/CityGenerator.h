@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Render/MeshRenderer.h"
+#include "Scripts/Environment/City/CityLayout.h"
+
+namespace varnel {
+
+/// Builds the city of its plan below its object when it wakes: per chunk of blocks one object with a mesh for each
+/// level of detail and a BuildingLOD, the buildings' colliders and grapple edges, the ground, and boundary walls
+/// that keep the player inside. Nothing of it is saved; the same plan always builds the same city.
+///
+/// Each tier of a building is a `Building` object of its own, laid flat at its roof (see Building.h), whose
+/// collider on the "Building" layer reaches the ground. Its child "Edges" undoes that rotation and scale, so the
+/// grapple edges below it are placed in metres along the world axes.
+class CityGenerator : public Component {
+public:
+    Handle<CityPlan> plan;
+    /// The water around the city.
+    Handle<Material> waterMaterial;
+
+    /// What was built; empty before the object wakes or without a plan.
+    [[nodiscard]] const CityLayout& Layout() const { return _layout; }
+
+private:
+    void Awake() override;
+    void BuildChunk(const CityChunk& chunk);
+    void BuildBuilding(SceneObject& parent, const BuildingPlan& building, const std::string& name);
+    void BuildGround();
+    void BuildBoundary();
+
+    CityLayout _layout;
+
+    VARNEL_CLASS(CityGenerator, Component, plan, waterMaterial)
+};
+
+} // namespace varnel
