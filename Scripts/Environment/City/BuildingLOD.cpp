@@ -43,9 +43,8 @@ void BuildingLOD::OnDrawGizmos() {
     static constexpr std::array<Color, 4> kLevelColors{
         {{0, 1, 0, 0.3f}, {1, 0.92f, 0.016f, 0.3f}, {1, 0.5f, 0, 0.3f}, {1, 0, 0, 0.3f}}};
     constexpr Color kIdleColor{0.2f, 0.8f, 1, 0.3f};
-    const Color color = World::IsPlaying()
-                            ? kLevelColors[std::clamp<std::size_t>(currentLOD, 0, kLevelColors.size() - 1)]
-                            : kIdleColor;
+    const Color color =
+        World::IsPlaying() ? kLevelColors[std::clamp<std::size_t>(currentLOD, 0, kLevelColors.size() - 1)] : kIdleColor;
     Gizmos::DrawWireSphere(boundingSphere.position, boundingSphere.radius, color);
 }
 

@@ -105,8 +105,8 @@ void ChunkMeshBuilder::Building(const BuildingPlan& building, ChunkDetail detail
 void ChunkMeshBuilder::Walls(const BuildingPlan& building, std::size_t tier, ChunkDetail detail) {
     const BuildingTier& level = building.tiers[tier];
     const float base = tier == 0 ? 0 : building.tiers[tier - 1].top;
-    const bool hasShopFront = tier == 0 && building.hasShopFront && detail != ChunkDetail::Silhouette &&
-                              level.top >= 2 * kStoreyHeight;
+    const bool hasShopFront =
+        tier == 0 && building.hasShopFront && detail != ChunkDetail::Silhouette && level.top >= 2 * kStoreyHeight;
     const float windowsFrom = hasShopFront ? kStoreyHeight : base;
     const float style = static_cast<float>(building.windowStyle) * kWindowStyleStep;
     // Whole numbers of v count the storeys from the ground up, so the tiers of a building continue one pattern.
@@ -225,11 +225,9 @@ void ChunkMeshBuilder::Lamps(const BlockPlan& block) {
             const Vec2 at = from + along * (length * (static_cast<float>(lamp) + 0.5f) / static_cast<float>(count));
             Cylinder(Ground3(at, kKerbHeight + kLampHeight / 2), {0.2f, kLampHeight, 0.2f}, _plan.lampPost);
             const Vec2 arm = at + out * 0.8f;
-            Box(Ground3(arm, kKerbHeight + kLampHeight), {0.15f + std::abs(out.x) * 1.6f, 0.15f,
-                                                        0.15f + std::abs(out.y) * 1.6f},
-                _plan.lampPost);
-            Box(Ground3(at + out * 1.5f, kKerbHeight + kLampHeight - 0.15f), {0.6f, 0.2f, 0.6f}, _plan.lampLight,
-                1);
+            Box(Ground3(arm, kKerbHeight + kLampHeight),
+                {0.15f + std::abs(out.x) * 1.6f, 0.15f, 0.15f + std::abs(out.y) * 1.6f}, _plan.lampPost);
+            Box(Ground3(at + out * 1.5f, kKerbHeight + kLampHeight - 0.15f), {0.6f, 0.2f, 0.6f}, _plan.lampLight, 1);
         }
     }
 }

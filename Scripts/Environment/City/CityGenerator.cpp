@@ -149,7 +149,9 @@ void CityGenerator::BuildBoundary() {
     MeshBuilder surface;
     surface.color = plan->water;
     const float reach = std::max(half.x, half.y) + kWaterReach;
-    const auto corner = [&](float x, float z) { return Vec3{center.x + x * reach, -kWaterDepth, center.y + z * reach}; };
+    const auto corner = [&](float x, float z) {
+        return Vec3{center.x + x * reach, -kWaterDepth, center.y + z * reach};
+    };
     surface.Quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), {});
     MeshRenderer& waterRenderer = water.AddComponent<MeshRenderer>();
     waterRenderer.material = waterMaterial;

@@ -31,7 +31,8 @@ Footprint Shrunk(const Footprint& area, float inset) {
 std::vector<float> BlockEdges(const CityPlan& plan, float start, RandomSource& random) {
     const float meanBlock = (plan.blockLength.x + plan.blockLength.y) / 2;
     const float meanStreet = (plan.streetWidth + plan.avenueWidth) / 2;
-    const int blocks = std::max(1, static_cast<int>(std::round((plan.size - plan.avenueWidth) / (meanBlock + meanStreet))));
+    const int blocks =
+        std::max(1, static_cast<int>(std::round((plan.size - plan.avenueWidth) / (meanBlock + meanStreet))));
     const int every = std::max(1, plan.avenueEvery);
     const auto streetWidth = [&](int street) {
         return street % every == 0 || street == blocks ? plan.avenueWidth : plan.streetWidth;
@@ -145,8 +146,8 @@ std::vector<std::size_t> PickBlocks(const CityLayout& layout, int count, RandomS
         const glm::ivec2 cell = block.cell;
         if (block.isPlaza || (!block.buildings.empty() && block.buildings.front().isFightRoof))
             return false;
-        if (hasInside && (cell.x == 0 || cell.y == 0 || cell.x == layout.blockCount.x - 1 ||
-                          cell.y == layout.blockCount.y - 1))
+        if (hasInside &&
+            (cell.x == 0 || cell.y == 0 || cell.x == layout.blockCount.x - 1 || cell.y == layout.blockCount.y - 1))
             return false;
         return std::ranges::none_of(picked, [&](std::size_t other) {
             const glm::ivec2 apart = glm::abs(layout.blocks[other].cell - cell);

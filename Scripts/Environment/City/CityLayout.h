@@ -44,7 +44,8 @@ struct BlockPlan {
 struct CityLayout {
     /// Inside the boundary walls.
     Footprint bounds;
-    /// The edges of the blocks along x and along z, in pairs: [start of block 0, end of block 0, start of block 1, ...].
+    /// The edges of the blocks along x and along z, in pairs: [start of block 0, end of block 0, start of block 1,
+    /// ...].
     std::vector<float> blockEdgesX;
     std::vector<float> blockEdgesZ;
     /// Row by row (z), then column by column (x).

@@ -79,8 +79,7 @@ public:
 
     VARNEL_CLASS(CityPlan, Asset, seed, size, blockLength, streetWidth, avenueWidth, avenueEvery, pavementWidth,
                  alleyWidth, lampSpacing, plazaCount, fightRoofCount, chunkBlocks, boundaryHeight, districts, asphalt,
-                 pavement, plaza, marking, trim, roofs, lampPost, lampLight, tank, metal, foliage, water,
-                 material)
+                 pavement, plaza, marking, trim, roofs, lampPost, lampLight, tank, metal, foliage, water, material)
 };
 
 } // namespace varnel

@@ -1,5 +1,4 @@
 #include "Scripts/Environment/City/BuildingLODManager.h"
-
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

@@ -87,7 +87,8 @@ TEST_F(CityGeneratorTest, EachBuildingLiesFlatAtItsRoofAndItsColliderReachesTheG
         EXPECT_NEAR(bounds.Min().y, 0, 0.01f) << object.Name();
         EXPECT_NEAR(bounds.size.x, scale.x, 0.01f) << object.Name();
         EXPECT_NEAR(bounds.size.z, scale.y, 0.01f) << object.Name();
-        EXPECT_THAT(Vec3(bounds.center.x, 0, bounds.center.z), IsNear(Vec3(object.Position().x, 0, object.Position().z)));
+        EXPECT_THAT(Vec3(bounds.center.x, 0, bounds.center.z),
+                    IsNear(Vec3(object.Position().x, 0, object.Position().z)));
     }
     for (const Handle<Collider>& collider : Scenes().FindComponents<Collider>()) {
         const bool isMarked = collider->Owner().GetLayer() != buildingLayer || collider->GetComponent<Building>();
