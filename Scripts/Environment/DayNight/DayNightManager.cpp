@@ -60,15 +60,13 @@ void DayNightManager::Awake() {
                      settings.dayLengthInMinutes, kShortestDayInMinutes);
     SetDayLength(settings.dayLengthInMinutes);
     FindSun();
-    if (!globalVolume)
-        FindVolume();
+    FindVolume();
     ReportMissingPhases();
 }
 
 void DayNightManager::Start() {
     // A volume may live in a scene that loaded after this one woke.
-    if (!globalVolume)
-        FindVolume();
+    FindVolume();
     if (!globalVolume)
         Log::Warning("DayNightManager: no post-processing volume found; the picture keeps its saturation.");
     UpdateLighting();
@@ -86,8 +84,9 @@ void DayNightManager::FindSun() {
 }
 
 void DayNightManager::FindVolume() {
-    globalVolume = Scenes().FindComponent<Volume>();
-    if (globalVolume && globalVolume->profile)
+    if (!globalVolume)
+        globalVolume = Scenes().FindComponent<Volume>();
+    if (globalVolume && globalVolume->profile && !colorAdjustments)
         colorAdjustments = globalVolume->profile->Get<ColorAdjustments>();
 }
 
