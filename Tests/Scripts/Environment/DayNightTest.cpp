@@ -274,5 +274,25 @@ TEST_F(DayNightTest, BrokenCloudSettingsAreReportedAndTheDayStandsIn) {
     EXPECT_FALSE(Assets().Load<Material>("LitWindows")->HasFloat("_Alpha"));
 }
 
+TEST_F(DayNightTest, TheCityHasFourTimesOfDayOfTheirOwn) {
+    ASSERT_TRUE(Scenes().Load("CityScene"));
+    Step();
+    DayNightManager& manager = *Scenes().FindComponent<DayNightManager>();
+    const Light& sun = *manager.settings.directionalLight;
+    const auto windows = Assets().Load<Material>("CityFacade");
+    std::set<std::string> looks;
+    for (const auto& phase : kEnumerators<TimeOfDay>) {
+        manager.SetTimeOfDay(phase.value);
+        const Color ambient = Atmosphere().ambientLight;
+        looks.insert(fmt::format("{:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {}", sun.color.r, sun.color.g,
+                                 sun.color.b, sun.intensity, ambient.r, ambient.g, ambient.b,
+                                 Atmosphere().skybox->Name()));
+        if (phase.value == TimeOfDay::Day || phase.value == TimeOfDay::Night) {
+            EXPECT_EQ(windows->IsKeywordEnabled(Material::kEmission), phase.value == TimeOfDay::Night);
+        }
+    }
+    EXPECT_EQ(looks.size(), kEnumerators<TimeOfDay>.size());
+}
+
 } // namespace
 } // namespace varnel
