@@ -13,11 +13,13 @@ constexpr float kSecondsPerMinute = 60;
 constexpr float kShortestDayInMinutes = 1;
 constexpr std::string_view kAlphaProperty = "_Alpha";
 
-// The sun climbs from the horizon at six to straight overhead at noon and sets at six; the moon runs twelve hours
-// behind it. Both cross the sky along the same bearing.
+// The sun rises at six along a fixed bearing, stands highest at noon and sets at six on the other side; the moon
+// runs twelve hours behind it on the same path. The path leans away from the zenith, so that at noon the sun still
+// lights one side of every street and the toon shading keeps its bands.
 constexpr float kDegreesPerHour = 360 / kHoursPerDay;
 constexpr float kHorizonPitch = 90;
 constexpr float kSkyBearing = 170;
+constexpr float kPathLean = -35;
 constexpr float kMoonLagInHours = 12;
 
 // Colour adjustment of the whole picture by phase: a touch more colour in the golden hours, less at night.
@@ -26,7 +28,9 @@ constexpr float kNightSaturation = -20;
 constexpr float kDaySaturation = 0;
 
 Quat SkyRotation(float hours) {
-    return Euler(hours * kDegreesPerHour - kHorizonPitch, kSkyBearing, 0);
+    const Quat alongPath = Euler(hours * kDegreesPerHour - kHorizonPitch, kSkyBearing, 0);
+    const Vec3 sunriseBearing = Euler(0, kSkyBearing, 0) * kForward;
+    return AngleAxis(kPathLean, sunriseBearing) * alongPath;
 }
 
 float SaturationOf(TimeOfDay phase) {

@@ -178,8 +178,10 @@ TEST_F(DayNightTest, TheSunRisesColoursAndSetsWithTheClock) {
         ExpectColor(Atmosphere().ambientLight, moment.ambient);
     }
 
-    // Overhead at noon, on the horizon at six, and the moon halfway up three hours after dusk.
-    const std::vector<std::pair<float, float>> heights{{12, -1}, {6, 0}, {18, 0}, {21, -std::sqrt(0.5f)}};
+    // On the horizon at six, 55 degrees up at noon, where the leaning path peaks, and the moon three hours after
+    // it rose.
+    const float peak = std::cos(glm::radians(35.0f));
+    const std::vector<std::pair<float, float>> heights{{6, 0}, {12, -peak}, {18, 0}, {21, -peak * std::sqrt(0.5f)}};
     for (const auto& [hour, down] : heights) {
         manager.SetTime(hour);
         EXPECT_NEAR(sun.Owner().Forward().y, down, 0.001f) << hour;
