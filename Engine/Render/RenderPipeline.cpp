@@ -94,11 +94,12 @@ struct RenderPipeline::Resources {
         std::optional<Gl::Framebuffer> colorOnly;
     };
     struct ShadowTarget {
-        explicit ShadowTarget(int resolution)
-            : map(Gl::Size(resolution), Gl::Format::Shadow), target(nullptr, &map) {}
+        ShadowTarget(int resolution, Gl::Filter filter)
+            : map(Gl::Size(resolution), Gl::Format::Shadow, filter), target(nullptr, &map), filter(filter) {}
 
         Gl::Texture map;
         Gl::Framebuffer target;
+        Gl::Filter filter;
     };
 
     Resources()
@@ -115,10 +116,12 @@ struct RenderPipeline::Resources {
         }
     }
 
-    void EnsureShadow(int resolution) {
-        if (!shadow || shadow->map.GetSize().x != resolution) {
+    /// A filtered map softens shadow edges over four texels, at four times the cost of a software rasteriser.
+    void EnsureShadow(int resolution, bool isFiltered) {
+        const Gl::Filter filter = isFiltered ? Gl::Filter::Linear : Gl::Filter::Nearest;
+        if (!shadow || shadow->map.GetSize().x != resolution || shadow->filter != filter) {
             shadow.reset();
-            shadow.emplace(resolution);
+            shadow.emplace(resolution, filter);
         }
     }
 
@@ -236,7 +239,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     frame.hasShadows = false;
     frame.shadowMap = &r.blankShadow;
     if (hasShadows) {
-        r.EnsureShadow(quality.shadowResolution);
+        r.EnsureShadow(quality.shadowResolution, quality.isAntialiased);
         r.shadow->target.Bind();
         Gl::Clear(Colors::kWhite);
         const int before = Service<Gl::Statistics>().drawCalls;
