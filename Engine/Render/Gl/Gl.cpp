@@ -131,9 +131,23 @@ void Texture::Bind(int unit) const {
 }
 
 Framebuffer::Framebuffer(const Texture* color, const Texture* depth)
-    : _name(Generate<glGenFramebuffers, glDeleteFramebuffers>()), _size((color ? color : depth)->GetSize()) {
+    : Framebuffer(color ? std::span<const Texture* const>(&color, 1) : std::span<const Texture* const>(), depth) {}
+
+Framebuffer::Framebuffer(std::span<const Texture* const> colors, const Texture* depth)
+    : _name(Generate<glGenFramebuffers, glDeleteFramebuffers>()),
+      _size((colors.empty() ? depth : colors.front())->GetSize()) {
+    constexpr std::size_t kMostTargets = 4;
+    std::array<GLenum, kMostTargets> buffers{};
     glBindFramebuffer(GL_FRAMEBUFFER, _name.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color ? color->Id() : 0, 0);
+    for (std::size_t i = 0; i < std::min(colors.size(), kMostTargets); ++i) {
+        buffers[i] = GL_COLOR_ATTACHMENT0 + static_cast<GLenum>(i);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, buffers[i], GL_TEXTURE_2D, colors[i]->Id(), 0);
+    }
+    if (colors.empty()) {
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+    } else
+        glDrawBuffers(static_cast<GLsizei>(std::min(colors.size(), kMostTargets)), buffers.data());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth ? depth->Id() : 0, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("The graphics driver cannot draw into a {}x{} texture", _size.x, _size.y);
@@ -292,6 +306,27 @@ bool CanRenderTo(Format format) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return format != Format::PackedFloat ||
            (extensions && std::string_view(extensions).find("GL_EXT_color_buffer_float") != std::string_view::npos);
+}
+
+std::vector<std::uint8_t> ReadPixels(Size corner, Size size) {
+    constexpr int kChannels = 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(std::max(size.x, 0) * std::max(size.y, 0) * kChannels));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::string TakeError() {
+    std::string first;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        if (first.empty())
+            first = error == GL_INVALID_ENUM                    ? "invalid enum"
+                    : error == GL_INVALID_VALUE                 ? "invalid value"
+                    : error == GL_INVALID_OPERATION             ? "invalid operation"
+                    : error == GL_INVALID_FRAMEBUFFER_OPERATION ? "invalid framebuffer operation"
+                    : error == GL_OUT_OF_MEMORY                 ? "out of memory"
+                                                                : fmt::format("error {:#x}", error);
+    return first;
 }
 
 } // namespace varnel::Gl

@@ -62,8 +62,11 @@ private:
 class Framebuffer {
 public:
     Framebuffer(const Texture* color, const Texture* depth);
+    /// Several colour targets of one size: fragment output n goes to the n-th.
+    Framebuffer(std::span<const Texture* const> colors, const Texture* depth);
     /// Also sets the viewport.
     void Bind() const;
+    [[nodiscard]] Size GetSize() const { return _size; }
 
 private:
     Name _name;
@@ -112,13 +115,21 @@ public:
 
     /// Each replaces what was there, and may be called every frame.
     template <class V>
+    void SetVertices(std::span<const V> vertices) {
+        Upload(_vertices, std::as_bytes(vertices));
+    }
+    template <class V>
     void SetVertices(const std::vector<V>& vertices) {
-        Upload(_vertices, std::as_bytes(std::span(vertices)));
+        SetVertices(std::span<const V>(vertices));
     }
     void SetIndices(std::span<const std::uint32_t> indices);
     template <class I>
+    void SetInstances(std::span<const I> instances) {
+        Upload(*_instances, std::as_bytes(instances));
+    }
+    template <class I>
     void SetInstances(const std::vector<I>& instances) {
-        Upload(*_instances, std::as_bytes(std::span(instances)));
+        SetInstances(std::span<const I>(instances));
     }
     /// Once, before SetInstances.
     void DescribeInstances(std::size_t instanceSize, std::initializer_list<Attribute> attributes);
@@ -154,6 +165,10 @@ void Clear(Color color);
 /// Covers the target, for a program whose vertex shader is "Fullscreen.vert".
 void DrawFullscreen();
 [[nodiscard]] bool CanRenderTo(Format format);
+/// RGBA bytes of the bound framebuffer, rows from the bottom up.
+[[nodiscard]] std::vector<std::uint8_t> ReadPixels(Size corner, Size size);
+/// The first error GL has recorded since the last call, by its name; empty when there is none. Clears them all.
+[[nodiscard]] std::string TakeError();
 
 /// What has been drawn since the frame began; a service.
 struct Statistics {

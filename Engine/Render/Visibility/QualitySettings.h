@@ -20,9 +20,14 @@ struct QualityLevel {
     int pointLights = 4;
     /// Smooths the steps in edges.
     bool isAntialiased = true;
+    /// The most levels of the bloom's pyramid, whatever the volumes ask for; at least one is always drawn.
+    int bloomLevels = 6;
+    /// Ink lines also where a surface turns, found from the normals, which cost a second target; otherwise only
+    /// where the depth jumps or folds.
+    bool hasCreaseLines = true;
 
     VARNEL_RECORD(QualityLevel, name, maxHeight, shadowResolution, shadowDistance, hasNearShadows, detailScale,
-                  pointLights, isAntialiased)
+                  pointLights, isAntialiased, bloomLevels, hasCreaseLines)
 };
 
 /// The asset "Quality": the levels, cheapest first.

@@ -1,0 +1,2 @@
+// Casters only write depth.
+void main() {}

@@ -1,0 +1,55 @@
+#include "Engine/Render/Passes/FrameQueue.h"
+
+namespace varnel {
+
+namespace {
+
+bool InBatchOrder(const SurfaceItem& a, const SurfaceItem& b) {
+    return std::tuple(a.material, a.mesh, a.IsSkinned()) < std::tuple(b.material, b.mesh, b.IsSkinned());
+}
+
+// In the shadow every material looks alike.
+bool InCasterOrder(const SurfaceItem& a, const SurfaceItem& b) {
+    return std::tuple(a.mesh, a.IsSkinned()) < std::tuple(b.mesh, b.IsSkinned());
+}
+
+} // namespace
+
+void FrameQueue::Clear(const Material& defaultMaterial) {
+    _defaultMaterial = &defaultMaterial;
+    _opaque.clear();
+    _casters.clear();
+    _transparent.clear();
+    _ribbons.clear();
+}
+
+void FrameQueue::SetTarget(bool isVisible, bool castsShadow, float distance) {
+    _isVisible = isVisible;
+    _castsShadow = castsShadow;
+    _distance = distance;
+}
+
+void FrameQueue::AddMesh(const Renderer& renderer, const Mesh& mesh, std::span<const Mat4> pose) {
+    const Material* material = renderer.material ? renderer.material.Get() : _defaultMaterial;
+    const bool isOpaque = material->blend == BlendMode::Opaque;
+    const Mat4 toWorld = pose.empty() ? renderer.Owner().WorldTransform().Matrix() : Mat4(1);
+    const float streetGlow = renderer.lightmapIndex == Renderer::kNoLightmap ? 0.0f : 1.0f;
+    const SurfaceItem item{&mesh, material, pose, MeshInstance::Of(toWorld, renderer.tint, streetGlow), _distance};
+    if (_isVisible)
+        (isOpaque ? _opaque : _transparent).push_back(item);
+    if (_castsShadow && isOpaque && renderer.castsShadows)
+        _casters.push_back(item);
+}
+
+void FrameQueue::AddRibbon(const RibbonSegment& segment) {
+    if (_isVisible)
+        _ribbons.push_back(segment);
+}
+
+void FrameQueue::Sort() {
+    std::ranges::sort(_opaque, InBatchOrder);
+    std::ranges::sort(_casters, InCasterOrder);
+    std::ranges::sort(_transparent, std::greater{}, &SurfaceItem::distance);
+}
+
+} // namespace varnel

@@ -1,0 +1,143 @@
+#include "Engine/Render/Passes/SurfaceDrawer.h"
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/Log.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr std::string_view kStandard = "Standard";
+constexpr std::string_view kShadowFragment = "Shadow.frag";
+constexpr std::string_view kSkinned = "SKINNED";
+
+std::size_t VariantIndex(SurfaceStage stage, bool isSkinned) {
+    return static_cast<std::size_t>(stage) * 2 + (isSkinned ? 1 : 0);
+}
+
+bool SameRun(const SurfaceItem& a, const SurfaceItem& b, SurfaceStage stage) {
+    return a.mesh == b.mesh && !a.IsSkinned() && !b.IsSkinned() &&
+           (stage == SurfaceStage::Shadow || a.material == b.material);
+}
+
+Gl::State StateFor(const Material& material, SurfaceStage stage) {
+    if (stage == SurfaceStage::Shadow)
+        return {.testsDepth = true, .writesDepth = true, .cull = Gl::Cull::None};
+    const bool isOpaque = material.blend == BlendMode::Opaque;
+    return {.testsDepth = true,
+            .writesDepth = isOpaque,
+            .blend = !isOpaque,
+            .cull = material.isDoubleSided || !isOpaque ? Gl::Cull::None : Gl::Cull::Back};
+}
+
+} // namespace
+
+void ApplyProperties(const Gl::Program& program, const ShaderProperties& properties) {
+    for (const auto& [name, value] : properties.floats)
+        program.Set(name, value);
+    for (const auto& [name, value] : properties.colors)
+        program.Set(name, value);
+    for (const auto& [name, value] : properties.vectors)
+        program.Set(name, value);
+}
+
+const Shader* SurfaceDrawer::ShaderOf(const Material& material) {
+    if (material.shader)
+        return material.shader.Get();
+    struct Fallback {
+        Handle<Shader> shader = Assets().Load<Shader>(kStandard);
+    };
+    return Service<Fallback>().shader.Get();
+}
+
+void SurfaceDrawer::Draw(std::span<const SurfaceItem> items, SurfaceStage stage, const FrameUniforms& frame) {
+    const Material* lastMaterial = nullptr;
+    std::optional<bool> lastSkinned;
+    for (std::size_t first = 0; first < items.size();) {
+        std::size_t end = first + 1;
+        while (end < items.size() && SameRun(items[first], items[end], stage))
+            ++end;
+        const SurfaceItem& item = items[first];
+        const bool isSkinned = item.IsSkinned();
+        if (stage == SurfaceStage::Lit ? item.material != lastMaterial || lastSkinned != isSkinned
+                                       : lastSkinned != isSkinned) {
+            Begin(ProgramFor(*item.material, stage, isSkinned), *item.material, stage, frame);
+            lastMaterial = item.material;
+            lastSkinned = isSkinned;
+        }
+        DrawRun(items.subspan(first, end - first));
+        first = end;
+    }
+}
+
+void SurfaceDrawer::Sweep() {
+    _meshes.Sweep();
+    std::erase_if(_byMaterial, [](const auto& entry) { return entry.first.Resolve() == nullptr; });
+}
+
+const Gl::Program& SurfaceDrawer::ProgramFor(const Material& material, SurfaceStage stage, bool isSkinned) {
+    Programs& programs = _byMaterial[material.Id()];
+    if (programs.shader != material.shader || programs.keywords != material.keywords) {
+        programs = {material.shader, material.keywords, {}};
+    }
+    const Gl::Program*& variant = programs.variants[VariantIndex(stage, isSkinned)];
+    if (!variant) {
+        const Shader* shader = ShaderOf(material);
+        const std::string vertex = shader ? shader->vertex : "Surface.vert";
+        std::vector<std::string> defines = stage == SurfaceStage::Shadow ? std::vector<std::string>{}
+                                                                         : material.keywords;
+        if (isSkinned)
+            defines.emplace_back(kSkinned);
+        const std::string fragment = stage == SurfaceStage::Shadow ? std::string(kShadowFragment)
+                                     : shader && !shader->fragment.empty() ? shader->fragment
+                                                                            : std::string("Standard.frag");
+        variant = &Compile(vertex, fragment, std::move(defines));
+    }
+    return *variant;
+}
+
+const Gl::Program& SurfaceDrawer::Compile(std::string_view vertex, std::string_view fragment,
+                                          std::vector<std::string> defines) {
+    std::ranges::sort(defines);
+    std::string key = fmt::format("{}|{}", vertex, fragment);
+    for (const std::string& define : defines)
+        key += "|" + define;
+    auto found = _compiled.find(key);
+    if (found == _compiled.end())
+        found = _compiled.emplace(key, std::make_unique<Gl::Program>(vertex, fragment, defines)).first;
+    return *found->second;
+}
+
+void SurfaceDrawer::Begin(const Gl::Program& program, const Material& material, SurfaceStage stage,
+                          const FrameUniforms& frame) {
+    _program = &program;
+    program.Use();
+    frame.Apply(program);
+    if (stage == SurfaceStage::Lit) {
+        if (const Shader* shader = ShaderOf(material))
+            ApplyProperties(program, *shader);
+        ApplyProperties(program, material);
+    }
+    Gl::SetState(StateFor(material, stage));
+}
+
+void SurfaceDrawer::DrawRun(std::span<const SurfaceItem> run) {
+    const SurfaceItem& first = run.front();
+    MeshUploads::Upload& upload = _meshes.Get(*first.mesh);
+    _instances.clear();
+    for (const SurfaceItem& item : run)
+        _instances.push_back(item.instance);
+    if (first.IsSkinned()) {
+        const std::size_t bones = std::min(first.pose.size(), MeshData::kMaxBones);
+        _boneRows.clear();
+        for (std::size_t i = 0; i < bones; ++i) {
+            const Mat4 rows = glm::transpose(first.pose[i]);
+            _boneRows.insert(_boneRows.end(), {rows[0], rows[1], rows[2]});
+        }
+        _program->Set("boneRows", std::span<const Vec4>(_boneRows));
+    }
+    upload.geometry.SetInstances(std::span<const MeshInstance>(_instances));
+    upload.geometry.Draw(0, upload.indexCount, _instances.size());
+}
+
+} // namespace varnel

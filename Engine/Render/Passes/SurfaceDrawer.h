@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Render/Passes/FrameQueue.h"
+#include "Engine/Render/Passes/FrameUniforms.h"
+
+#include <map>
+
+namespace varnel {
+
+/// How a list of surfaces is drawn: lit into the picture, or as depth into the sun's shadow map.
+enum class SurfaceStage { Lit, Shadow };
+
+/// Draws lists of surfaces with their materials' shaders. Runs of the same mesh and material that are not skinned
+/// take one instanced draw call. Programs are compiled when a material is first drawn, for its keywords.
+class SurfaceDrawer {
+public:
+    /// Only opaque items may be drawn as shadow.
+    void Draw(std::span<const SurfaceItem> items, SurfaceStage stage, const FrameUniforms& frame);
+    void Sweep();
+
+    /// The shader a material draws with: its own, or "Standard".
+    [[nodiscard]] static const Shader* ShaderOf(const Material& material);
+
+private:
+    struct Programs {
+        Handle<Shader> shader;
+        std::vector<std::string> keywords;
+        /// Indexed by stage and whether it is skinned.
+        std::array<const Gl::Program*, 4> variants{};
+    };
+
+    [[nodiscard]] const Gl::Program& ProgramFor(const Material& material, SurfaceStage stage, bool isSkinned);
+    [[nodiscard]] const Gl::Program& Compile(std::string_view vertex, std::string_view fragment,
+                                             std::vector<std::string> defines);
+    void Begin(const Gl::Program& program, const Material& material, SurfaceStage stage, const FrameUniforms& frame);
+    void DrawRun(std::span<const SurfaceItem> run);
+
+    std::map<std::string, std::unique_ptr<Gl::Program>, std::less<>> _compiled;
+    std::map<ObjectId, Programs> _byMaterial;
+    MeshUploads _meshes;
+    std::vector<MeshInstance> _instances;
+    std::vector<Vec4> _boneRows;
+    const Gl::Program* _program = nullptr;
+};
+
+/// Sets a material's properties, and where it leaves one out its shader's, on the program in use.
+void ApplyProperties(const Gl::Program& program, const ShaderProperties& properties);
+
+} // namespace varnel
