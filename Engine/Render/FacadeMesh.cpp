@@ -21,9 +21,9 @@ MeshData FacadeMesh::Build() const {
     const float storeys = std::max(1.0f, std::round(size.y / std::max(cell.y, 0.1f)));
     // Each wall, seen from the front: bottom left, top left, top right, bottom right.
     const std::array<std::array<Vec3, 2>, 4> walls{{{Vec3{-half.x, 0, -half.z}, Vec3{half.x, 0, -half.z}},
-                                                     {Vec3{half.x, 0, -half.z}, Vec3{half.x, 0, half.z}},
-                                                     {Vec3{half.x, 0, half.z}, Vec3{-half.x, 0, half.z}},
-                                                     {Vec3{-half.x, 0, half.z}, Vec3{-half.x, 0, -half.z}}}};
+                                                    {Vec3{half.x, 0, -half.z}, Vec3{half.x, 0, half.z}},
+                                                    {Vec3{half.x, 0, half.z}, Vec3{-half.x, 0, half.z}},
+                                                    {Vec3{-half.x, 0, half.z}, Vec3{-half.x, 0, -half.z}}}};
     for (const auto& [left, right] : walls) {
         const float cells = std::max(1.0f, std::round(Distance(left, right) / std::max(cell.x, 0.1f)));
         const Vec3 up{0, size.y, 0};

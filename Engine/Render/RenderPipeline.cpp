@@ -191,10 +191,12 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     for (const Light* light : Light::All())
         if (light->type == LightType::Point)
             r.pointLights.push_back(light);
-    const auto byNearness = [&](const Light* light) { return Distance(light->Owner().Position(), frame.cameraPosition); };
-    const std::size_t lit = std::min<std::size_t>(
-        {r.pointLights.size(), static_cast<std::size_t>(std::max(quality.pointLights, 0)),
-         static_cast<std::size_t>(FrameUniforms::kMostPointLights)});
+    const auto byNearness = [&](const Light* light) {
+        return Distance(light->Owner().Position(), frame.cameraPosition);
+    };
+    const std::size_t lit =
+        std::min<std::size_t>({r.pointLights.size(), static_cast<std::size_t>(std::max(quality.pointLights, 0)),
+                               static_cast<std::size_t>(FrameUniforms::kMostPointLights)});
     std::ranges::partial_sort(r.pointLights, r.pointLights.begin() + static_cast<std::ptrdiff_t>(lit), {}, byNearness);
     for (std::size_t i = 0; i < lit; ++i) {
         const Light& light = *r.pointLights[i];

@@ -46,8 +46,7 @@ void EffectsPass::DrawRibbons(std::span<const RibbonSegment> ribbons, std::span<
         AddQuad(segment.from, segment.to, false, segment.isAdditive, frame, pixelSize);
     for (const Gizmos::Line& line : gizmos) {
         const Vec3 tangent = line.to - line.from;
-        AddQuad({line.from, tangent, 0, line.color}, {line.to, tangent, 0, line.color}, false, false, frame,
-                pixelSize);
+        AddQuad({line.from, tangent, 0, line.color}, {line.to, tangent, 0, line.color}, false, false, frame, pixelSize);
     }
     if (_ribbonVertices.empty())
         return;

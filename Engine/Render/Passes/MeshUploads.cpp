@@ -13,11 +13,12 @@ Gl::Geometry NewGeometry() {
                                            {4, 1, Scalar::Float, offsetof(Vertex, emission)},
                                            {5, 4, Scalar::Byte, offsetof(Vertex, bones)},
                                            {6, 4, Scalar::Float, offsetof(Vertex, weights)}});
-    geometry.DescribeInstances(sizeof(MeshInstance), {{7, 4, Scalar::Float, offsetof(MeshInstance, rows)},
-                                                      {8, 4, Scalar::Float, offsetof(MeshInstance, rows) + sizeof(Vec4)},
-                                                      {9, 4, Scalar::Float, offsetof(MeshInstance, rows) + 2 * sizeof(Vec4)},
-                                                      {10, 4, Scalar::Float, offsetof(MeshInstance, tint)},
-                                                      {11, 4, Scalar::Float, offsetof(MeshInstance, extra)}});
+    geometry.DescribeInstances(sizeof(MeshInstance),
+                               {{7, 4, Scalar::Float, offsetof(MeshInstance, rows)},
+                                {8, 4, Scalar::Float, offsetof(MeshInstance, rows) + sizeof(Vec4)},
+                                {9, 4, Scalar::Float, offsetof(MeshInstance, rows) + 2 * sizeof(Vec4)},
+                                {10, 4, Scalar::Float, offsetof(MeshInstance, tint)},
+                                {11, 4, Scalar::Float, offsetof(MeshInstance, extra)}});
     return geometry;
 }
 

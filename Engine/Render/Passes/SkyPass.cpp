@@ -12,7 +12,7 @@ Vec3 Linear(Color color) {
 }
 
 template <class T>
-T PropertyOf(const Material& material, const OrderedMap<std::string, T> ShaderProperties::*list,
+T PropertyOf(const Material& material, const OrderedMap<std::string, T> ShaderProperties::* list,
              const std::string& name, T fallback) {
     if (const T* own = (material.*list).Find(name))
         return *own;

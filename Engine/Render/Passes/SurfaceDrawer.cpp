@@ -84,13 +84,13 @@ const Gl::Program& SurfaceDrawer::ProgramFor(const Material& material, SurfaceSt
     if (!variant) {
         const Shader* shader = ShaderOf(material);
         const std::string vertex = shader ? shader->vertex : "Surface.vert";
-        std::vector<std::string> defines = stage == SurfaceStage::Shadow ? std::vector<std::string>{}
-                                                                         : material.keywords;
+        std::vector<std::string> defines =
+            stage == SurfaceStage::Shadow ? std::vector<std::string>{} : material.keywords;
         if (isSkinned)
             defines.emplace_back(kSkinned);
-        const std::string fragment = stage == SurfaceStage::Shadow ? std::string(kShadowFragment)
+        const std::string fragment = stage == SurfaceStage::Shadow         ? std::string(kShadowFragment)
                                      : shader && !shader->fragment.empty() ? shader->fragment
-                                                                            : std::string("Standard.frag");
+                                                                           : std::string("Standard.frag");
         variant = &Compile(vertex, fragment, std::move(defines));
     }
     return *variant;

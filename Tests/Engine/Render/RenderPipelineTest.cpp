@@ -4,8 +4,8 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/Billboards.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Gl/Gl.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Post/CustomPostProcessPass.h"
 #include "Engine/Render/Visibility/QualitySettings.h"
 #include "Tests/Support/WorldTest.h"
@@ -18,7 +18,9 @@ constexpr glm::ivec2 kWindowSize{640, 360};
 /// A headless window for the whole suite, and a scene in the game's look with a sun and a camera looking along +z.
 class RenderPipelineTest : public WorldTest {
 protected:
-    static void SetUpTestSuite() { window = std::make_unique<Window>(WindowOptions{.size = kWindowSize, .isHeadless = true}); }
+    static void SetUpTestSuite() {
+        window = std::make_unique<Window>(WindowOptions{.size = kWindowSize, .isHeadless = true});
+    }
     static void TearDownTestSuite() { window.reset(); }
 
     RenderPipelineTest() {
@@ -59,8 +61,8 @@ TEST_F(RenderPipelineTest, CopiesOfAMeshShareADrawCallAndCulledObjectsCostNothin
         Box({static_cast<float>(i % 6) - 3, static_cast<float>(i / 6), 4});
     EXPECT_EQ(Draw(), single);
 
-    Box({0, 0, -600});                                     // far behind the camera
-    Box({0, 0, 60}, R"(, "drawDistance": 20)");            // beyond its draw distance
+    Box({0, 0, -600});                          // far behind the camera
+    Box({0, 0, 60}, R"(, "drawDistance": 20)"); // beyond its draw distance
     Spawn(R"({"position": [0, 0, 2], "layer": "UI", "components": {"MeshRenderer": {"mesh": "Cube"}}})");
     eye->GetComponent<Camera>()->cullingMask = LayerMask::Of(Layer::Named("Default"));
     EXPECT_EQ(Draw(), single);
