@@ -3,6 +3,7 @@
 #include "Engine/DebugGui/DebugGuiContext.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace varnel::DebugGui {
 namespace {
@@ -41,6 +42,8 @@ Box::Box(const Rect& rect, std::string_view title, std::optional<Color> backgrou
     if (background)
         ImGui::PushStyleColor(ImGuiCol_WindowBg, ToImGui(*background));
     ImGui::Begin(IdOf(title, rect).c_str(), nullptr, kBoxFlags | (title.empty() ? ImGuiWindowFlags_NoTitleBar : 0));
+    // Boxes stack in the order they are made, every frame, whatever was clicked or made first.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     if (background)
         ImGui::PopStyleColor();
     ImGui::PopStyleVar();

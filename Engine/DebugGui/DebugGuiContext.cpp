@@ -21,11 +21,17 @@ void ApplyStyle() {
     ImGuiStyle& style = ImGui::GetStyle();
     style.WindowTitleAlign = {0.5f, 0.5f};
     style.WindowRounding = 4;
-    style.FrameRounding = 3;
     style.WindowBorderSize = 0;
     ImVec4* colors = style.Colors;
     colors[ImGuiCol_WindowBg].w = 0.8f;
     colors[ImGuiCol_TitleBg] = colors[ImGuiCol_TitleBgActive] = colors[ImGuiCol_WindowBg];
+    // Buttons hide what lies under them, as rows of a list over text must, in the colour they have over a box.
+    const ImVec4 box = colors[ImGuiCol_WindowBg];
+    for (const ImGuiCol button : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive}) {
+        ImVec4& color = colors[button];
+        const auto over = [&](float channel, float under) { return under + (channel - under) * color.w; };
+        color = {over(color.x, box.x), over(color.y, box.y), over(color.z, box.z), 1};
+    }
 }
 
 } // namespace
