@@ -1,4 +1,5 @@
 #include "Engine/Core/Log.h"
+#include "Engine/DebugGui/DebugGuiContext.h"
 #include "Engine/Loop/Screen.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/Window.h"
@@ -33,10 +34,12 @@ int Play(const GameOptions& options) {
     });
     if (!session)
         return 1;
+    Service<DebugGuiContext>().Attach(window);
     FramePacer pacer;
     while (window.PumpEvents() && !World::WantsToQuit()) {
         session->Tick(pacer.WaitForNextFrame(Screen().targetFrameRate));
         session->Draw();
+        Service<DebugGuiContext>().Draw();
         window.Present();
     }
     return 0;

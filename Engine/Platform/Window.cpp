@@ -154,6 +154,20 @@ glm::ivec2 Window::DrawableSize() const {
     return size;
 }
 
+glm::ivec2 Window::PointSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_sdl->window, &size.x, &size.y);
+    return size;
+}
+
+SDL_Window* Window::NativeWindow() const {
+    return _sdl->window;
+}
+
+void* Window::NativeContext() const {
+    return _sdl->context;
+}
+
 std::string Window::RendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "unknown";
@@ -173,7 +187,7 @@ bool Window::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             isOpen = false;
-        else if (!_isHeadless)
+        else if (!_isHeadless && !(_eventFilter && _eventFilter(event)))
             HandleEvent(&event);
     }
     if (World::Exists()) {

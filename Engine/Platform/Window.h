@@ -3,10 +3,14 @@
 #include "Engine/Math/Vector.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+union SDL_Event;
+struct SDL_Window;
 
 namespace varnel {
 
@@ -47,6 +51,16 @@ public:
     /// The name of the GL renderer, for the log.
     [[nodiscard]] std::string RendererName() const;
 
+    /// Sees each event before the devices do, and keeps it from them by returning true. A headless window delivers
+    /// none. Whoever sets it clears it, with an empty one, before it ends.
+    using EventFilter = std::function<bool(const SDL_Event& event)>;
+    void SetEventFilter(EventFilter filter) { _eventFilter = std::move(filter); }
+    /// For layers that draw with SDL themselves. The GL context is SDL's SDL_GLContext.
+    [[nodiscard]] SDL_Window* NativeWindow() const;
+    [[nodiscard]] void* NativeContext() const;
+    /// The size in window points, which SDL's positions count in.
+    [[nodiscard]] glm::ivec2 PointSize() const;
+
 private:
     struct Devices;
 
@@ -54,6 +68,7 @@ private:
 
     struct Sdl;
     std::unique_ptr<Sdl> _sdl;
+    EventFilter _eventFilter;
     bool _isHeadless;
 };
 

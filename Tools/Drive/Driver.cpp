@@ -1,6 +1,7 @@
 #include "Tools/Drive/Driver.h"
 
 #include "Engine/Core/Text.h"
+#include "Engine/DebugGui/DebugGuiContext.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Runtime/Session.h"
@@ -90,6 +91,7 @@ Driver::Driver(const DriveOptions& options) : _options(options) {
     });
     if (!_session)
         throw std::runtime_error("The game did not start: see the errors above");
+    Service<DebugGuiContext>().Attach(*_window);
     _window->PumpEvents();
 }
 
@@ -129,6 +131,7 @@ Json Driver::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     _session->Draw();
+    Service<DebugGuiContext>().Draw();
     _window->SaveScreenshot(file);
     return Ok();
 }
