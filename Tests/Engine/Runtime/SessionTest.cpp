@@ -1,0 +1,55 @@
+#include "Engine/Runtime/Session.h"
+
+#include "Engine/Scene/Scenes.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace varnel {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// A copy of the shipped content that a test may break.
+class SessionTest : public testing::Test {
+protected:
+    SessionTest() {
+        std::filesystem::copy(ContentFiles::ShippedFolder(), content.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    void Write(const std::string& file, std::string_view text) const {
+        WriteFileAtomically(content.Path() / file, text);
+    }
+
+    std::unique_ptr<Session> Start() {
+        return Session::Start({.world = {.profileFolder = profile.Path()}, .contentFolder = content.Path()});
+    }
+
+    LogRecorder log;
+    TemporaryFolder content;
+    TemporaryFolder profile;
+};
+
+TEST_F(SessionTest, StartsInTheBootSceneAndLogsToTheProfile) {
+    const std::unique_ptr<Session> session = Start();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(Scenes().LoadedScenes(), std::vector<std::string>{"BootstrapScene"});
+    session->Tick(0.02);
+    EXPECT_EQ(Scenes().LoadedScenes(), (std::vector<std::string>{"CityScene", "GameplayScene", "InterfaceScene"}));
+    EXPECT_TRUE(std::filesystem::exists(profile.Path() / "varnel.log"));
+}
+
+TEST_F(SessionTest, BrokenContentNamesFileAndFieldAndStartsNothing) {
+    Write("Materials/Broken.json", R"({"$type": "Material", "shader": )");
+    Write("Data/Broken.json", R"([{"$type": "BoolTriggerVariable", "$name": "Late", "_duration": "long"},
+                                  {"$type": "Material", "$name": "Lost", "shader": "NoSuchShader"}])");
+    EXPECT_FALSE(Start());
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Materials/Broken.json"), HasSubstr("parse error"))));
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Data/Broken.json"), HasSubstr("_duration"))));
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Data/Broken.json"), HasSubstr("NoSuchShader"))));
+    EXPECT_FALSE(World::Exists());
+}
+
+} // namespace
+} // namespace varnel
