@@ -1,0 +1,89 @@
+#include "Scripts/Player/States/GroundDetection.h"
+
+#include "Engine/Graphs/State.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace varnel {
+namespace {
+
+class GroundAndJumpTest : public WorldTest {
+protected:
+    void Build() {
+        // A flat floor ending at x = 5, and a ramp rising at 20 degrees to the left of it.
+        Spawn(R"({"layer": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [10, 1, 10]}}})");
+        Spawn(R"({"layer": "Ground", "position": [-8, 0.5, 0], "rotation": [0, 0, -20],
+            "components": {"BoxCollider": {"size": [8, 0.2, 10]}}})");
+        body = &Spawn(R"({"layer": "Player", "components": {"Rigidbody": {"constraints": {"rotation": true}},
+            "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+            "GroundDetection": {"_layerMask": "GroundLayers", "_boolVariable": "PlayerGrounded"},
+            "GraphOwner": {"graph": "PlayerGraph", "checksEveryStep": true}}})");
+        Step();
+    }
+
+    [[nodiscard]] bool IsGrounded() const { return Assets().Load<BoolVariable>("PlayerGrounded")->Value(); }
+    [[nodiscard]] std::string State() const { return body->GetComponent<GraphOwner>()->CurrentState()->Name(); }
+
+    Handle<SceneObject> body;
+};
+
+TEST_F(GroundAndJumpTest, AFallingBodyIsSetDownOnFloorAndSlopeAndARisingOneIsLeftAlone) {
+    Build();
+    Rigidbody& rb = *body->GetComponent<Rigidbody>();
+    GroundDetection& ground = *body->GetComponent<GroundDetection>();
+    for (const Vec3 start : {Vec3(0, 0.3f, 0), Vec3(-8, 0.9f, 0)}) {
+        body->SetPosition(start);
+        rb.SetVelocity({0, -3, 0});
+        EXPECT_TRUE(ground.DetectGround());
+        EXPECT_FLOAT_EQ(rb.Velocity().y, 0);
+        EXPECT_NEAR(body->Position().y, ground.Hit()->point.y, 1e-4f);
+    }
+    body->SetPosition({0, 0.3f, 0});
+    rb.SetVelocity({0, 3, 0});
+    EXPECT_TRUE(ground.DetectGround());
+    EXPECT_FLOAT_EQ(body->Position().y, 0.3f);
+
+    // Beyond the floor's edge there is nothing within reach.
+    body->SetPosition({5.4f, 0, 0});
+    rb.SetVelocity({0, -3, 0});
+    EXPECT_FALSE(ground.DetectGround());
+    EXPECT_FLOAT_EQ(rb.Velocity().y, -3);
+}
+
+TEST_F(GroundAndJumpTest, WalkingOffAnEdgeFallsAndLands) {
+    Build();
+    body->SetPosition({4.5f, 0, 0});
+    Run(0.2f);
+    EXPECT_EQ(State(), "GroundedFSM");
+    body->SetPosition({6, 0, 0});
+    Run(0.2f);
+    EXPECT_EQ(State(), "Fall State");
+    EXPECT_FALSE(IsGrounded());
+}
+
+TEST_F(GroundAndJumpTest, AJumpWithoutInputRisesStraightUpAlikeAtEveryFrameRate) {
+    std::vector<std::pair<float, float>> arcs;
+    for (const int rate : {30, 120}) {
+        framesPerSecond = rate;
+        Restart();
+        Build();
+        body->GetComponent<GraphOwner>()->SendEvent("OnJumpEvent");
+        float peak = 0;
+        float airborne = 0;
+        const bool hasLanded = RunUntil([&] {
+            peak = std::max(peak, body->Position().y);
+            airborne += 1.0f / static_cast<float>(rate);
+            return State() == "Landing State";
+        });
+        ASSERT_TRUE(hasLanded) << rate;
+        EXPECT_NEAR(body->Position().x, 0, 1e-4f);
+        arcs.emplace_back(peak, airborne);
+    }
+    const float kick = Assets().Load<FloatVariable>("PlayerJumpUpForce")->Value();
+    EXPECT_NEAR(arcs[0].first, kick * kick / (2 * 9.81f), 0.2f);
+    EXPECT_NEAR(arcs[0].first, arcs[1].first, 0.05f);
+    // The landing is seen at the first frame after it: two frames of the slower rate.
+    EXPECT_NEAR(arcs[0].second, arcs[1].second, 2.0f / 30);
+}
+
+} // namespace
+} // namespace varnel
