@@ -1,7 +1,6 @@
-#include "Scripts/Combat/Health/HealthBarUI.h"
-
 #include "Engine/Graphs/State.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Combat/Health/HealthBarUI.h"
 #include "Scripts/Player/States/Player.h"
 #include "Tests/Support/WorldTest.h"
 

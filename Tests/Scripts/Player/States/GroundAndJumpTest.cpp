@@ -1,6 +1,5 @@
-#include "Scripts/Player/States/GroundDetection.h"
-
 #include "Engine/Graphs/State.h"
+#include "Scripts/Player/States/GroundDetection.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

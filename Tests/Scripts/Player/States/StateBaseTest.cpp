@@ -31,8 +31,10 @@ protected:
     }
 
     GraphOwner& SpawnAgent(std::string_view graph = "TestGraph") {
-        agent = &Spawn(fmt::format(R"({{"components": {{"AnimationComponent": {{}}, "Rigidbody": {{"useGravity": false}},
-            "GraphOwner": {{"graph": "{}"}}}}}})", graph));
+        agent =
+            &Spawn(fmt::format(R"({{"components": {{"AnimationComponent": {{}}, "Rigidbody": {{"useGravity": false}},
+            "GraphOwner": {{"graph": "{}"}}}}}})",
+                               graph));
         Step();
         return *agent->GetComponent<GraphOwner>();
     }
