@@ -11,8 +11,8 @@ namespace varnel {
 ///
 /// The language: decimal numbers (a point as separator), parentheses, x; binary + and - (lowest), then *, / and %
 /// (the remainder, with the sign of the dividend), then unary minus, then ^ (power, right-associative), which binds
-/// tightest: -2^2 is -4. Functions of one argument: sqrt, sin, cos, tan (radians), floor, ceil and round (halves go to the even
-/// neighbour); of two: R(value, digits), value rounded to that many decimal places, and L(value, base), the
+/// tightest: -2^2 is -4. Functions of one argument: sqrt, sin, cos, tan (radians), floor, ceil and round (halves go to
+/// the even neighbour); of two: R(value, digits), value rounded to that many decimal places, and L(value, base), the
 /// logarithm of value to that base. Nothing else is known: no comparisons, no assignment, no constants.
 class Formula {
 public:
