@@ -1,11 +1,11 @@
 #include "Scripts/Player/Swing/AerialState.h"
 
 #include "Engine/Loop/Time.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/UI/Controls/OnScreenControls.h"
 #include "Scripts/Core/Utilities/CharacterRotator.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Core/Utilities/Utility.h"
-#include "Engine/Physics/Physics.h"
-#include "Engine/UI/Controls/OnScreenControls.h"
 #include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
@@ -78,7 +78,8 @@ void AerialState::HandleSwingFreestyle() {
         return;
     }
     const AerialFreestyleName trick = TrickFor(stick);
-    const AnimationTransition* transition = GenericAnimationContainerSO::Instance().SwingFreestyleAnimations.Find(trick);
+    const AnimationTransition* transition =
+        GenericAnimationContainerSO::Instance().SwingFreestyleAnimations.Find(trick);
     if (!transition || !*transition)
         return;
     if (const Handle<AnimationState> played = animationComponent->Play(*transition))

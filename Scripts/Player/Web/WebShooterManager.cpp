@@ -1,7 +1,7 @@
 #include "Scripts/Player/Web/WebShooterManager.h"
 
 #include "Scripts/Core/Audio/AudioManager.h"
-#include "Scripts/Player/Model/PlayerIKHandler.h"
+#include "Scripts/Player/States/PlayerIKHandler.h"
 
 namespace varnel {
 
@@ -29,9 +29,9 @@ void WebShooterManager::StartShooter(WebShooterHand hand, std::optional<Vec3> at
     }
     const Vec3 point = attachPoint.value_or(_attachPoint ? _attachPoint->Value() : Vec3());
     if (hand == WebShooterHand::Right)
-        handler->SetRightHandPosition(point);
+        handler->SetTargetPosition(FullBodyEffector::RightHand, point);
     else
-        handler->SetLeftHandPosition(point);
+        handler->SetTargetPosition(FullBodyEffector::LeftHand, point);
     handler->LerpEffectorWeight(GetBiped(hand), _targetWeight, duration.value_or(_lerpingDuration),
                                 [shooter, point, onComplete = std::move(onComplete)] {
                                     if (shooter)

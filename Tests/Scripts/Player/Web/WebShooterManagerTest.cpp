@@ -1,7 +1,7 @@
 #include "Scripts/Player/Web/WebShooterManager.h"
 
 #include "Scripts/Core/Audio/AudioManager.h"
-#include "Scripts/Player/Model/PlayerIKHandler.h"
+#include "Scripts/Player/States/PlayerIKHandler.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -11,12 +11,14 @@ class WebShooterManagerTest : public WorldTest {
 protected:
     WebShooterManagerTest() {
         Assets().Load<TransformVariable>("PlayerTransform")->SetValue(player);
+        player.GetComponent<PlayerIKHandler>()->Setup();
         Step();
         Audio().OnPlayed.Subscribe(&listener, [this](const Voice&) { ++sounds; });
     }
 
     SceneObject& audio = Spawn(R"({"template": "AudioManager"})");
-    SceneObject& player = Spawn(R"({"name": "Player", "components": {"PlayerIKHandler": {}}, "children": [
+    SceneObject& player = Spawn(
+        R"({"name": "Player", "components": {"Animator": {}, "FullBodyIK": {}, "PlayerIKHandler": {}}, "children": [
         {"name": "Left", "components": {"WebShooter": {"_webShooterVariable": "LeftWebShooter"}}},
         {"name": "Right", "components": {"WebShooter": {"_webShooterVariable": "RightWebShooter"}}}]})");
     WebShooterManager& manager = WebShooterManager::Instance();
