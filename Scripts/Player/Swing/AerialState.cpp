@@ -1,18 +1,52 @@
 #include "Scripts/Player/Swing/AerialState.h"
 
 #include "Engine/Loop/Time.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/UI/Controls/OnScreenControls.h"
 #include "Scripts/Core/Utilities/CharacterRotator.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/GameConfiguration.h"
+#include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Core/Variables/StaticVariables.h"
+#include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
+#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 
 namespace varnel {
 
 VARNEL_REGISTER(AerialState)
 
+namespace {
+
+/// A stick deflection below this on both axes is no trick.
+constexpr float kTrickDeadZone = 0.1f;
+/// The share of a trick's animation at which it counts as done.
+constexpr float kTrickDoneAt = 0.99f;
+
+AerialFreestyleName TrickFor(Vec3 stick) {
+    if (std::abs(stick.x) < std::abs(stick.y))
+        return stick.y > 0 ? AerialFreestyleName::Forward : AerialFreestyleName::Backward;
+    return stick.x > 0 ? AerialFreestyleName::Clockwise : AerialFreestyleName::CounterClockwise;
+}
+
+} // namespace
+
 void AerialState::OnEnter() {
     StateBase::OnEnter();
     m_startTime = Time::Now();
+    if (const Handle<BoolVariable> trigger = _swingSkillTriggered.Get())
+        trigger->SetValue(false);
+    SetRightStickEnabled(CanFreeStyle());
+}
+
+void AerialState::OnExit() {
+    StateBase::OnExit();
+    SetRightStickEnabled(false);
+}
+
+void AerialState::SetRightStickEnabled(bool enabled) const {
+    if (const Handle<OnScreenStick> stick = ScriptableVariableHolder::Instance().RightStick())
+        stick->SetEnabled(enabled);
 }
 
 void AerialState::OnFixedUpdate() {
@@ -21,6 +55,51 @@ void AerialState::OnFixedUpdate() {
     ApplyDrag();
     PhysicsUtility::ClampSpeed(*rb);
     HandleInput();
+    HandleSwingFreestyle();
+    PushOffEdges();
+    if (ValueOf(_swingInputDetected))
+        WebSwingOptimalPointCalculator::Instance().Find();
+}
+
+void AerialState::HandleSwingFreestyle() {
+    if (!CanFreeStyle())
+        return;
+    const GameConfiguration& tuning = GameConfiguration::Instance();
+    const bool held = tuning.RightStickInputDetected && tuning.RightStickInputDetected->Value();
+    if (!held) {
+        PlayAnimation();
+        return;
+    }
+    if (Time::Now() - m_lastFreestyleTime < tuning.FreestyleAnimationCooldown || !animationComponent)
+        return;
+    const Vec3 stick = tuning.RightStickInput ? tuning.RightStickInput->Value() : Vec3();
+    if (std::abs(stick.x) <= kTrickDeadZone && std::abs(stick.y) <= kTrickDeadZone) {
+        PlayAnimation();
+        return;
+    }
+    const AerialFreestyleName trick = TrickFor(stick);
+    const AnimationTransition* transition =
+        GenericAnimationContainerSO::Instance().SwingFreestyleAnimations.Find(trick);
+    if (!transition || !*transition)
+        return;
+    if (const Handle<AnimationState> played = animationComponent->Play(*transition))
+        played->AddEvent(kTrickDoneAt, this, [trick] { StaticVariables::InvokeFreeStylePerformed(trick); });
+    m_lastFreestyleTime = Time::Now();
+}
+
+void AerialState::PushOffEdges() {
+    const GameConfiguration& tuning = GameConfiguration::Instance();
+    const std::span<Handle<Collider>, StaticVariables::kCachedHitColliderCount> buffer =
+        StaticVariables::CachedHitColliders();
+    const Vec3 position = rb->Position();
+    if (Physics::OverlapSphere(position, tuning.EdgeDetectionRadius, buffer, tuning.BuildingLayerMask) == 0 ||
+        !buffer[0])
+        return;
+    const Vec3 closest = buffer[0]->ClosestPoint(position);
+    if (Distance(closest, position) >= tuning.EdgeDetectionRadius / 2)
+        return;
+    const Vec3 away = Normalized(position - closest);
+    rb->AddForce(Vec3(away.x, 0, away.z) * tuning.EdgePreventionForce);
 }
 
 void AerialState::ApplyDrag() {

@@ -5,8 +5,9 @@
 
 namespace varnel {
 
-/// The player in the air, and the base of every airborne state: drag above a speed, the speed limits, and steering
-/// by the stick in each physics step.
+/// The player in the air, and the base of every airborne state. Each physics step: drag above a speed, the speed
+/// limits, steering by the stick, tricks from the right stick, a push away from building edges, and, while the swing
+/// button is held, the search for a swing anchor, whose success the graph reads to start a swing.
 class AerialState : public StateBase {
 public:
     /// Game time of the last entry.
@@ -14,6 +15,7 @@ public:
 
 protected:
     void OnEnter() override;
+    void OnExit() override;
     void OnFixedUpdate() override;
 
     /// Whether drag slows a fast flight.
@@ -21,18 +23,30 @@ protected:
     /// Turns the velocity towards the stick, never more than a right angle from the present motion in one go, and
     /// the body to face the way it flies.
     virtual void HandleInput();
+    /// Whether the right stick plays tricks in this state.
+    [[nodiscard]] virtual bool CanFreeStyle() const { return true; }
+    /// A trick in the stick's direction, at most one per cooldown; without the stick, the state's own animation.
+    virtual void HandleSwingFreestyle();
 
     /// Camera-relative movement input.
     Param<Handle<Vector3Variable>> _input;
     Param<Handle<BoolVariable>> _inputDetected;
+    /// Held swing button.
+    Param<Handle<BoolVariable>> _swingInputDetected;
+    /// Set by the swing-skill input; cleared on entering.
+    Param<Handle<BoolVariable>> _swingSkillTriggered;
     /// Seconds after entering before drag applies.
     float _airResistenceDelay = 0;
     float m_startTime = 0;
+    float m_lastFreestyleTime = -1000;
 
 private:
     void ApplyDrag();
+    void PushOffEdges();
+    void SetRightStickEnabled(bool enabled) const;
 
-    VARNEL_CLASS(AerialState, StateBase, _input, _inputDetected, _airResistenceDelay)
+    VARNEL_CLASS(AerialState, StateBase, _input, _inputDetected, _swingInputDetected, _swingSkillTriggered,
+                 _airResistenceDelay)
 };
 
 } // namespace varnel

@@ -1,0 +1,122 @@
+#include "Scripts/Player/Swing/CustomPendulum.h"
+
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Core/Debug/DebugUtils.h"
+#include "Scripts/Core/Utilities/PhysicsUtility.h"
+#include "Scripts/Core/Utilities/SceneUtility.h"
+#include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Player/Swing/SwingLabels.h"
+#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+
+namespace varnel {
+namespace {
+
+constexpr float kReleaseAngle = 89;
+constexpr float kNearAnchorHeightAngle = 85;
+
+float AngleFromDown(Vec3 position, Vec3 anchor) {
+    const Vec3 fromAnchor = position - anchor;
+    return HasDirection(fromAnchor) ? Angle(kDown, fromAnchor) : 0;
+}
+
+} // namespace
+
+VARNEL_REGISTER(CustomPendulum)
+
+Vec3 CustomPendulum::PlayerPosition() const {
+    if (_playerRb && _playerRb->Value())
+        return _playerRb->Value()->Position();
+    return _playerTransform && _playerTransform->Value() ? _playerTransform->Value()->Position() : Vec3();
+}
+
+float CustomPendulum::RopeAngle() const {
+    return AngleFromDown(PlayerPosition(), SwingPoint());
+}
+
+void CustomPendulum::Swing() {
+    if (!_playerRb || !_playerRb->Value() || !_playerTransform || !_playerTransform->Value() || !_targetPoint) {
+        DebugUtils::LogError("The pendulum lacks the player's body, transform or anchor");
+        return;
+    }
+    Swing(*_playerRb->Value(), *_playerTransform->Value(), _targetPoint->Value());
+}
+
+Vec3 CustomPendulum::ChooseDirection(Vec3 horizontalVelocity, const SceneObject& transform) {
+    const bool hasInput = _directionalInputDetected && _directionalInputDetected->Value() && _directionalInput;
+    if (hasInput)
+        return PhysicsUtility::SmoothChangeXZOnlyByRotating(horizontalVelocity, _directionalInput->Value(),
+                                                            _swingRotationSpeed);
+    if (HasDirection(horizontalVelocity))
+        return horizontalVelocity;
+    return Utility::AsXZOnlyV3(transform.Forward());
+}
+
+void CustomPendulum::Swing(Rigidbody& rb, SceneObject& transform, Vec3 point) {
+    const Vec3 horizontal = Utility::AsXZOnlyV3(rb.Velocity());
+    targetInputDir = ChooseDirection(horizontal, transform);
+    mSwingElapedTime += Time::Delta();
+    const float ropeAngle = AngleFromDown(transform.Position(), point);
+    SetSwingLabel("swing_angle", "swing_angle: {0}", ropeAngle);
+    if (ropeAngle > kReleaseAngle) {
+        if (_releaseSwing)
+            _releaseSwing->SetValue(true);
+        return;
+    }
+    const Vec3 tangent = PhysicsUtility::GetPerpendicularForce(point, transform.Position(), targetInputDir);
+    const bool descending = Utility::IsMovingForward(transform, point, true);
+    const float gain = descending ? CalculateAccelerationFromGravity(_gravity, ropeAngle) : 0;
+    const WebSwingOptimalPointCalculator& search = WebSwingOptimalPointCalculator::Instance();
+    const float speed =
+        std::min(std::max(search.InitXZMag(), Length(horizontal)) + gain * Time::Delta(), search.DynamicMaxSpeed());
+    rb.SetVelocity(PhysicsUtility::ModifyXZMagnitude(tangent, speed));
+    if (!mFixedDist && (_instantFixedDist || mSwingElapedTime >= _interpolationDuration))
+        mFixedDist = Distance(transform.Position(), point);
+    RotateWithPendulum(rb);
+}
+
+void CustomPendulum::SetInitialRadius() {
+    mInitialRadius = SetInitialRadius(PlayerPosition(), SwingPoint());
+}
+
+bool CustomPendulum::AbovePendulumPoint() const {
+    const Vec3 fromAnchor = PlayerPosition() - SwingPoint();
+    return HasDirection(fromAnchor) && Angle(kDown, fromAnchor) > kNearAnchorHeightAngle;
+}
+
+void CustomPendulum::LateUpdate() {
+    if (!mFixedDist || !_playerTransform || !_playerTransform->Value())
+        return;
+    SceneObject& transform = *_playerTransform->Value();
+    const Vec3 anchor = SwingPoint();
+    transform.SetPosition(anchor + Normalized(transform.Position() - anchor) * *mFixedDist);
+}
+
+void CustomPendulum::ResetVariables() {
+    mSwingElapedTime = 0;
+    mFixedDist.reset();
+    mInitialRadius = 0;
+}
+
+Vec3 CustomPendulum::GetPerpendicularForce(Vec3 input) const {
+    return PhysicsUtility::GetPerpendicularForce(SwingPoint(), PlayerPosition(), input);
+}
+
+void CustomPendulum::RotateWithPendulum(Rigidbody& rb) {
+    SceneObject& transform = rb.Owner();
+    const Quat before = transform.Rotation();
+    const Vec3 towardsWeb = WebSwingOptimalPointCalculator::Instance().BuildingHitPoint() - transform.Position();
+    const Quat leanFrame = HasDirection(towardsWeb) ? LookRotation(towardsWeb) * Euler(_rotationOffset) : before;
+    const Vec3 leanUp = leanFrame * kUp;
+    const Vec3 velocity = rb.Velocity();
+    const Quat target = HasDirection(velocity) ? LookRotation(velocity, leanUp) : leanFrame;
+    const float t = std::clamp(Time::Delta() * _rotationSpeed, 0.0f, 1.0f);
+    transform.SetRotation(Lerp(before, target, t));
+}
+
+float CustomPendulum::CalculateAccelerationFromGravity(float gravity, float angle) {
+    return std::sin(Radians(angle)) * gravity;
+}
+
+} // namespace varnel

@@ -1,0 +1,135 @@
+#include "Scripts/Player/Swing/SwingStates.h"
+
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Rotation.h"
+#include "Scripts/Core/Audio/AudioManager.h"
+#include "Scripts/Core/Utilities/PhysicsUtility.h"
+#include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/GameConfiguration.h"
+#include "Scripts/Player/Animation/AnimationSO.h"
+#include "Scripts/Player/Swing/CustomPendulum.h"
+#include "Scripts/Player/Swing/SwingLabels.h"
+#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Web/WebShooterManager.h"
+
+namespace varnel {
+namespace {
+
+/// Below this release angle, facing up, the player leaves without a release animation.
+constexpr float kQuietReleaseAngle = 15;
+/// Above this release angle, facing up, the player is thrown upwards.
+constexpr float kLaunchReleaseAngle = 20;
+constexpr float kLaunchPitch = 70;
+constexpr float kLeastLaunchSpeed = 10;
+/// Every release rises at least this fast.
+constexpr float kLiftSpeed = 20;
+constexpr float kMusicFade = 1;
+
+} // namespace
+
+VARNEL_REGISTER(SwingState)
+VARNEL_REGISTER(SwingShootingState)
+VARNEL_REGISTER(SwingingState)
+VARNEL_REGISTER(SwingReleaseState)
+
+void SwingState::OnFixedUpdate() {
+    if (!rb)
+        return;
+    CustomPendulum& pendulum = CustomPendulum::Instance();
+    pendulum.Swing();
+    const bool letGo = !ValueOf(_swingInputDetected);
+    const bool atAttachHeight = rb->Position().y >= WebSwingOptimalPointCalculator::Instance().BuildingHitPoint().y;
+    if (letGo || pendulum.AbovePendulumPoint() || atAttachHeight)
+        if (const Handle<BoolVariable> release = _releaseSwing.Get())
+            release->SetValue(true);
+}
+
+void SwingState::OnLateUpdate() {
+    CustomPendulum::Instance().LateUpdate();
+}
+
+void SwingShootingState::OnEnter() {
+    SwingState::OnEnter();
+    const Handle<AnimationSO> shooting = _rightSwingAnimation.Get();
+    if (shooting && animationComponent)
+        animationComponent->Play(shooting->Transition());
+    CustomPendulum::Instance().SetInitialRadius();
+    const WebSwingOptimalPointCalculator& search = WebSwingOptimalPointCalculator::Instance();
+    const WebShooterHand hand = search.AssignedHand();
+    WebShooterManager::Instance().StartShooter(hand, search.BuildingHitPoint(),
+                                               [hand] { WebShooterManager::Instance().StopIK(hand); });
+}
+
+void SwingingState::OnExit() {
+    SwingState::OnExit();
+    CustomPendulum::Instance().ResetVariables();
+}
+
+const AnimationTransition* SwingReleaseState::ChooseAnimation(float releaseAngle, bool facingUp) {
+    const Handle<AnimationDictionarySO> dictionary = _releaseAnimationDictionary.Get();
+    if (!dictionary)
+        return nullptr;
+    if (releaseAngle < kQuietReleaseAngle && facingUp)
+        return dictionary->GetTransition("no_animation_release");
+    const std::string_view name = kReleaseAnimations[m_releaseAnimationIndex];
+    m_releaseAnimationIndex = (m_releaseAnimationIndex + 1) % kReleaseAnimations.size();
+    return dictionary->GetTransition(name);
+}
+
+void SwingReleaseState::Launch(float releaseAngle, bool facingUp) const {
+    if (releaseAngle > kLaunchReleaseAngle && facingUp) {
+        const Vec3 facing = Normalized(Utility::AsXZOnlyV3(transform->Forward()));
+        const Vec3 upwards = PhysicsUtility::RotateVector(facing, Cross(facing, kUp), kLaunchPitch);
+        rb->SetVelocity(upwards * std::max(Length(rb->Velocity()), kLeastLaunchSpeed));
+    }
+    if (rb->Velocity().y <= kLiftSpeed)
+        rb->AddForce(kUp * (kLiftSpeed - rb->Velocity().y), ForceMode::VelocityChange);
+}
+
+void SwingReleaseState::OnEnter() {
+    if (!rb || !transform) {
+        AerialState::OnEnter();
+        return;
+    }
+    const Vec3 fromAnchor = rb->Position() - CustomPendulum::Instance().SwingPoint();
+    const float releaseAngle = HasDirection(fromAnchor) ? Angle(kDown, fromAnchor) : 0;
+    const Vec3 velocity = rb->Velocity();
+    SetSwingLabel("release_angle", "release_angle: {0}", releaseAngle);
+    SetSwingLabel("release_mag", "release_mag: {0}", Length(velocity));
+    SetSwingLabel("release_xz2y_angle", "release_xz2y_angle: {0}", Angle(Utility::AsXZOnlyV3(velocity), velocity));
+
+    const bool facingUp = transform->Forward().y > 0;
+    const AnimationTransition* animation = ChooseAnimation(releaseAngle, facingUp);
+    m_transition = animation ? *animation : AnimationTransition();
+    AerialState::OnEnter();
+
+    Launch(releaseAngle, facingUp);
+    m_xzDirection = Utility::AsXZOnlyV3(transform->Forward());
+    rb->useGravity = false;
+    if (const Handle<AudioManager> audio = AudioManager::Existing()) {
+        audio->PlayGruntSound();
+        audio->PlayBGM2(BGMName::Wind);
+    }
+}
+
+void SwingReleaseState::OnFixedUpdate() {
+    AerialState::OnFixedUpdate();
+    if (!rb)
+        return;
+    const GameConfiguration& tuning = GameConfiguration::Instance();
+    const float elapsed = Time::Now() - StartTime();
+    if (elapsed < tuning.swingReleaseAccelerationDuration)
+        rb->AddForce(m_xzDirection * tuning.swingReleaseAccelerationForce, ForceMode::Acceleration);
+    if (elapsed > _gravityPause)
+        rb->useGravity = true;
+}
+
+void SwingReleaseState::OnExit() {
+    AerialState::OnExit();
+    if (rb)
+        rb->useGravity = true;
+    if (const Handle<AudioManager> audio = AudioManager::Existing())
+        audio->StopBGM2(kMusicFade);
+}
+
+} // namespace varnel

@@ -1,0 +1,115 @@
+#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+
+#include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Core/Debug/DebugUtils.h"
+#include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/GameConfiguration.h"
+#include "Scripts/Player/Swing/BuildingPointFinder.h"
+#include "Scripts/Player/Swing/PendulumPointCalculatorProcessingSO.h"
+#include "Scripts/Player/Swing/SwingLabels.h"
+
+namespace varnel {
+namespace {
+
+/// The arc length at which the speed curve reaches its end.
+constexpr float kFullSpeedArcLength = 50;
+/// Twice the gravity: the root of this times a drop is the speed gained by falling it.
+constexpr float kTwiceGravity = 19.62f;
+constexpr float kLongArcLength = 100;
+
+WebShooterHand OtherHand(WebShooterHand hand) {
+    return hand == WebShooterHand::Right ? WebShooterHand::Left : WebShooterHand::Right;
+}
+
+} // namespace
+
+VARNEL_REGISTER(WebSwingOptimalPointCalculator)
+
+float WebSwingOptimalPointCalculator::CalculateArcLength(Vec3 playerPosition, Vec3 swingPoint, float radius) {
+    const float cosine = Dot(kUp, Normalized(swingPoint - playerPosition));
+    return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * radius;
+}
+
+float WebSwingOptimalPointCalculator::CalculateDynamicMaxSpeed(float arcLength) const {
+    const float scale = _speedCurve.Evaluate(std::clamp(arcLength / kFullSpeedArcLength, 0.0f, 1.0f));
+    const float speed = scale * (_minSwingSpeed + _arcLengthSpeedMultiplier * arcLength);
+    return std::clamp(speed, _minSwingSpeed, std::max(_minSwingSpeed, _maxSwingSpeed));
+}
+
+float WebSwingOptimalPointCalculator::CalculateOptimalInitialSpeed(float arcLength, float radius) const {
+    const float drop = radius > 0 ? radius * (1 - std::cos(arcLength / radius)) : 0;
+    const float speed = (arcLength / kLongArcLength + 1) * std::sqrt(std::max(drop, 0.0f) * kTwiceGravity);
+    return std::clamp(speed, _minSwingSpeed, std::max(_minSwingSpeed, _maxSwingSpeed));
+}
+
+void WebSwingOptimalPointCalculator::Find() {
+    if (!_rb || !_rb->Value() || !_idealPoint || !_startSwing || !_processingSO || !_buildingPointFinder) {
+        DebugUtils::LogError("The swing search lacks its body, variables or helpers");
+        return;
+    }
+    Rigidbody& rb = *_rb->Value();
+    const SceneObject& player = rb.Owner();
+    const Vec3 velocity = rb.Velocity();
+    if (velocity.y >= 0)
+        return;
+    if (!_buildingPointFinder->DetectBuldingsAround(rb.Position())) {
+        DebugUtils::LogWarning("No buildings around! return");
+        return;
+    }
+    const float xzSpeed = Length(Utility::AsXZOnlyV3(velocity));
+    _idealPoint->SetValue(_processingSO->Calculate(player, velocity));
+    const GameConfiguration& configuration = GameConfiguration::Instance();
+    if (_processingSO->P2G() < configuration.MinimumP2GToSwing) {
+        DebugUtils::LogWarningFormat("p2g: {0} < {1}", _processingSO->P2G(), configuration.MinimumP2GToSwing);
+        return;
+    }
+    const std::optional<varnel::BuildingHitPoint> found = _buildingPointFinder->FindAppropriateBuildingHitPoint(
+        player.Position(), _idealPoint->Value(), player.Forward(), OtherHand(_assignedHand));
+    if (!found) {
+        DebugUtils::LogWarning("No AppropriateBuildingHitPoint found!");
+        return;
+    }
+    _buildingHitPoint = Utility::WithY(found->point, std::min(found->point.y, _idealPoint->Value().y));
+    SetSwingLabel("point2BuildingHitDiff_Y", "point2BuildingHitDiff_Y: {0}",
+                  _buildingHitPoint.y - _idealPoint->Value().y);
+    if (_useBuildingHitPoint) {
+        float forwardDistance = player.InverseTransformPoint(_buildingHitPoint).z;
+        _idealPoint->SetValue(_processingSO->CalculatePendulumPoint(player, velocity, xzSpeed, forwardDistance));
+        _buildingHitPoint = Utility::WithY(found->point, std::min(_buildingHitPoint.y, _idealPoint->Value().y));
+    }
+
+    const Vec3 anchor = _idealPoint->Value();
+    const Vec3 toAnchor = anchor - rb.Position();
+    rb.SetVelocity(PendulumPointCalculator::GetPendulumVelocity(velocity, player.Position(), anchor));
+    if (anchor.y < rb.Position().y + configuration.MinimumSwingHeight) {
+        DebugUtils::LogErrorFormat("Ideal point is below the player! {0} < {1}", anchor.y,
+                                   rb.Position().y + configuration.MinimumSwingHeight);
+        return;
+    }
+    const float xzDistance = Length(Utility::AsXZOnlyV3(toAnchor));
+    if (xzSpeed > xzDistance) {
+        DebugUtils::LogWarningFormat("xzVelocityMagnitude: {0} > xzDistanceToIdealPoint: {1}", xzSpeed, xzDistance);
+        return;
+    }
+
+    const float radius = Length(toAnchor);
+    _calculatedArcLength = CalculateArcLength(rb.Position(), anchor, radius);
+    _dynamicMaxSpeed = CalculateDynamicMaxSpeed(_calculatedArcLength);
+    _startSwing->SetValue(true);
+    _assignedHand = found->hand;
+    const float optimal = CalculateOptimalInitialSpeed(_calculatedArcLength, radius);
+    _initXZMag = std::min({xzSpeed, optimal, _dynamicMaxSpeed});
+
+    SetSwingLabel("point_xzVelocityMag", "point_xzVelocityMag: {0}", xzSpeed);
+    SetSwingLabel("point_dist_xz", "point_dist_xz: {0}", xzDistance);
+    SetSwingLabel("point_dist_y", "point_dist_y: {0}", radius - toAnchor.y);
+    SetSwingLabel("point_p2g", "point_p2g: {0}", _processingSO->P2G());
+    SetSwingLabel("point_maxVelocity", "point_maxVelocity: {0}", _dynamicMaxSpeed);
+    SetSwingLabel("point_arcLength", "point_arcLength: {0}", _calculatedArcLength);
+    SetSwingLabel("point_optimalInitialSpeed", "point_optimalInitialSpeed: {0}", optimal);
+    SetSwingLabel("point_angle", "point_angle: {0} {1}", _processingSO->Angle(),
+                  _processingSO->UsingMaxAngle() ? "usingMaxAngle" : "");
+    SetSwingLabel("pendulum_init_radius", "pendulum_init_radius: {0}", radius);
+}
+
+} // namespace varnel
