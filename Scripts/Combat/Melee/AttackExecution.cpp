@@ -1,0 +1,7 @@
+#include "Scripts/Combat/Melee/AttackExecution.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(AttackExecution)
+
+} // namespace varnel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Variables/Variable.h"
+#include "Scripts/Player/States/StateBase.h"
+
+namespace varnel {
+
+/// Standing, walking and running, driven by the stick. It owns the velocity every frame: the stick sets it along the
+/// facing, and letting go stops the player at once (unless the body is kinematic). A linear mixer as the animation
+/// follows the stick's magnitude.
+class GroundedState : public StateBase {
+public:
+    /// At or below this the stick counts as released.
+    static constexpr float kInputThreshold = 0.1f;
+
+protected:
+    void OnUpdate() override;
+
+    Param<Handle<FloatVariable>> _directionInputMagnitude;
+    /// Camera-relative movement direction.
+    Param<Handle<Vector3Variable>> _directionInput;
+    Param<Handle<BoolVariable>> _directionInputDetected;
+    /// Metres a second.
+    Param<Handle<FloatVariable>> _movementSpeed;
+
+private:
+    void BlendAnimation(float magnitude) const;
+    void Move(float magnitude) const;
+
+    VARNEL_CLASS(GroundedState, StateBase, _directionInputMagnitude, _directionInput, _directionInputDetected,
+                 _movementSpeed)
+};
+
+} // namespace varnel

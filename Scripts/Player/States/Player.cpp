@@ -1,0 +1,28 @@
+#include "Scripts/Player/States/Player.h"
+
+#include "Engine/Graphs/GraphOwner.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(Player)
+
+void Player::Start() {
+    OnDeath.Subscribe(this, [this] { OnPlayerDeath(); });
+}
+
+void Player::ResetHealth() {
+    CharacterBase::ResetHealth();
+    SendGraphEvent(kResetHealthEvent);
+    SetRagdoll(false);
+}
+
+void Player::OnPlayerDeath() {
+    SendGraphEvent(kDeathEvent);
+}
+
+void Player::SendGraphEvent(std::string_view name) const {
+    if (const Handle<GraphOwner> graph = GetComponent<GraphOwner>())
+        graph->SendEvent(std::string(name));
+}
+
+} // namespace varnel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Scripts/Combat/Health/CharacterBase.h"
+
+namespace varnel {
+
+/// The player's health: its death and revival become events of the player's state graph, on the same object.
+class Player : public CharacterBase {
+public:
+    static constexpr std::string_view kDeathEvent = "OnDeathEvent";
+    static constexpr std::string_view kResetHealthEvent = "OnResetHealthEvent";
+
+    /// Full health, "OnResetHealthEvent" to the graph, and out of the ragdoll.
+    void ResetHealth() override;
+
+private:
+    void Start() override;
+    void OnPlayerDeath();
+    void SendGraphEvent(std::string_view name) const;
+
+    VARNEL_CLASS(Player, CharacterBase)
+};
+
+} // namespace varnel

@@ -1,0 +1,8 @@
+#include "Scripts/Player/States/PlayerGraphTasks.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(OnEnterSwingingFSM)
+VARNEL_REGISTER(OnExitGrappleFSM)
+
+} // namespace varnel
