@@ -1,0 +1,67 @@
+#include "Scripts/Player/Skills/SkillState.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Graphs/Graph.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(SkillState)
+
+Handle<SceneObject> SkillState::Target() const {
+    return ValueOf(_enemyTargetVariable);
+}
+
+void SkillState::OnEnter() {
+    StateBase::OnEnter();
+    const Handle<SkillDataVariable> active = _skillDataVariable.Get();
+    m_runningSkill = active ? active->Value() : nullptr;
+    if (!m_runningSkill) {
+        Log::Error("[SkillState] no active skill to play");
+        return Finish(false);
+    }
+    m_runningSkill->Play(Agent(), Target());
+    if (FinishOnSkillAnimationEnds()) {
+        m_runningSkill->OnSkillFinished.Unsubscribe(this, &SkillState::OnSkillFinished);
+        m_runningSkill->OnSkillFinished.Subscribe(this, &SkillState::OnSkillFinished);
+    }
+}
+
+void SkillState::OnUpdate() {
+    if (m_runningSkill)
+        m_runningSkill->OnUpdate(Agent(), Target());
+}
+
+void SkillState::OnLateUpdate() {
+    if (m_runningSkill)
+        m_runningSkill->OnLateUpdate(Agent(), Target());
+}
+
+// The listener goes with the use: a later use of the same skill by another state must not finish this one.
+void SkillState::OnExit() {
+    StateBase::OnExit();
+    StopListening();
+    if (const Handle<SkillData> skill = std::exchange(m_runningSkill, nullptr))
+        skill->Exit(Agent(), Target());
+}
+
+void SkillState::OnDrawGizmos() {
+    if (m_runningSkill)
+        m_runningSkill->DrawGizmos();
+}
+
+void SkillState::OnDrawGUI() {
+    if (m_runningSkill)
+        m_runningSkill->DrawGUI();
+}
+
+void SkillState::OnSkillFinished(SkillData&) {
+    StopListening();
+    Finish();
+}
+
+void SkillState::StopListening() {
+    if (m_runningSkill)
+        m_runningSkill->OnSkillFinished.Unsubscribe(this, &SkillState::OnSkillFinished);
+}
+
+} // namespace varnel
