@@ -8,10 +8,19 @@
 namespace varnel {
 namespace {
 
+/// What the variable holds now. A template variable's Value would make its object first.
+template <class Variable>
+auto Held(Variable& variable) {
+    if constexpr (std::derived_from<Variable, TransformVariable>)
+        return variable.Existing();
+    else
+        return variable.Value();
+}
+
 /// False, with a warning, when another living object holds the variable.
 template <class Variable, class T>
 bool Claim(Variable& variable, Handle<T> value) {
-    const auto held = variable.Value();
+    const auto held = Held(variable);
     if (held && held != value) {
         Log::Warning("{} is already assigned to {}", variable.Name(), held->Name());
         return false;

@@ -53,6 +53,14 @@ TEST_F(GraphTasksTest, TheFirstBinderOfAVariableKeepsItAndLaterOnesGo) {
     EXPECT_THAT(Assets().Load<Vector3Variable>("DirectionalInput")->Value(), IsNear(Vec3(1, 2, 3)));
 }
 
+TEST_F(GraphTasksTest, ABinderTakesAnEmptyTemplateVariableWithoutMakingItsObject) {
+    Restart(R"([{"$type": "TemplateVariable", "$name": "Escort", "_template": "FX_Punch"}])");
+    SceneObject& bound = Spawn(R"({"components": {"BindTransform": {"_transformVariable": "Escort"}}})");
+    Step();
+    EXPECT_EQ(Assets().Load<TemplateVariable>("Escort")->Existing(), Handle<SceneObject>(bound));
+    EXPECT_FALSE(log.Contains("Escort is already assigned"));
+}
+
 TEST_F(GraphTasksTest, ADeactivatorLetsItsObjectWakeAndThenSwitchesItOff) {
     SceneObject& object = Spawn(R"({"components": {"ObjectDeactivator": {}}})");
     EXPECT_TRUE(object.IsActiveSelf());
