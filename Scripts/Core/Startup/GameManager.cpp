@@ -143,7 +143,8 @@ void GameManager::SetLabel(std::string_view key, std::string_view value, std::st
 Routine GameManager::AccelerationRoutine() {
     float prevXZ = 0;
     float prevY = 0;
-    for (;; co_await Seconds(kAccelerationSamplePeriod)) {
+    for (;;) {
+        co_await Seconds(kAccelerationSamplePeriod);
         if (!m_rb)
             continue;
         const Vec3 velocity = m_rb->Velocity();
