@@ -1,5 +1,6 @@
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 
+#include "Scripts/Core/Variables/AllSOManager.h"
 #include "Scripts/MissionSystem/Cutscenes/Cutscene.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -138,6 +139,12 @@ TEST_F(ShippedAssetDatabaseTest, EveryNamedModelAndObjectCanBeSpawned) {
     }
     for (const AudioAsset& sound : database.AudioAssets())
         EXPECT_TRUE(sound.AudioClip()) << sound.ID();
+}
+
+TEST_F(ShippedAssetDatabaseTest, TheRegistryOfDataAssetsHoldsTheSameDatabase) {
+    const AllSOManager& registry = AllSOManager::Instance();
+    EXPECT_EQ(registry.GameAssetDatabase.Get(), &GameAssetDatabase::Instance());
+    EXPECT_EQ(registry.ScriptableVariableHolder.Get(), &ScriptableVariableHolder::Instance());
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "Scripts/Core/Variables/AllSOManager.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(AllSOManager)
+
+} // namespace varnel
