@@ -1,0 +1,7 @@
+#include "Scripts/Core/Assets/MeshDataSO.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(MeshDataSO)
+
+} // namespace varnel
