@@ -5,9 +5,12 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Core/Debug/GUIManager.h"
+#include "Scripts/Core/Startup/UIDefer.h"
 #include "Scripts/MissionSystem/Campaigns/MissionSequence.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
 #include "Tests/Support/WorldTest.h"
+
+#include <thread>
 
 namespace varnel {
 namespace {
@@ -150,6 +153,27 @@ TEST_F(GameManagerTest, AMissionGetsARunnerOfItsOwnFirstAmongItsSiblings) {
     ASSERT_TRUE(runner);
     EXPECT_EQ(runner->Sequence(), Handle<MissionSequence>(mission));
     EXPECT_EQ(runner->Owner().SiblingIndex(), 0);
+}
+
+using UIDeferTest = WorldTest;
+
+TEST_F(UIDeferTest, ActionsRunInOrderOnTheMainThreadAndAFailureLeavesTheRestForTheNextFrame) {
+    Spawn(R"({"components": {"UIDefer": {}}})");
+    std::vector<std::string> ran;
+    UIDefer::Enqueue(nullptr);
+    std::thread([&] { UIDefer::Enqueue([&] { ran.emplace_back("from a worker"); }); }).join();
+    UIDefer::Enqueue([&] {
+        ran.emplace_back("first");
+        UIDefer::Enqueue([&] { ran.emplace_back("queued by the first"); });
+    });
+    UIDefer::Enqueue([] { throw std::runtime_error("the action broke"); });
+    UIDefer::Enqueue([&] { ran.emplace_back("after the failure"); });
+
+    Step();
+    EXPECT_THAT(ran, testing::ElementsAre("from a worker", "first"));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("the action broke")));
+    Step();
+    EXPECT_THAT(ran, testing::ElementsAre("from a worker", "first", "after the failure", "queued by the first"));
 }
 
 } // namespace
