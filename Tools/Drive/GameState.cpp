@@ -6,6 +6,8 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Menu.h"
 #include "Engine/UI/ScreenReader.h"
+#include "Scripts/Combat/Health/CharacterBase.h"
+#include "Scripts/Player/States/FSMHandler.h"
 
 namespace varnel {
 namespace {
@@ -26,9 +28,14 @@ Json DescribePlayer() {
     if (!player)
         return {};
     Json description;
+    const Handle<FSMHandler> states = Scenes().FindComponent<FSMHandler>();
+    const TypeInfo* state = states ? states->CurrentStateType() : nullptr;
+    description.Set("state", state ? Json(state->Name()) : Json());
     description.Set("position", ToJson(player->Position()));
     const Handle<Rigidbody> body = player->GetComponent<Rigidbody>();
     description.Set("velocity", ToJson(body ? body->Velocity() : Vec3()));
+    const Handle<CharacterBase> character = player->GetComponent<CharacterBase>();
+    description.Set("health", character ? Json(character->CurrentHealth) : Json());
     return description;
 }
 
