@@ -1,0 +1,22 @@
+#include "Engine/Cloud/CloudBackend.h"
+
+#include "Engine/Loop/World.h"
+
+namespace varnel {
+
+std::filesystem::path CloudBackend::ProfileFile() {
+    const std::filesystem::path& folder = World::Options().profileFolder;
+    return folder.empty() ? std::filesystem::path() : folder / "cloud.db";
+}
+
+void CloudBackend::Post(std::function<void(CloudDatabase&)> job) {
+    _worker.Post([this, job = std::move(job)] { job(Database()); });
+}
+
+CloudDatabase& CloudBackend::Database() {
+    if (!_database)
+        _database.emplace(_file);
+    return *_database;
+}
+
+} // namespace varnel
