@@ -120,9 +120,9 @@ Authentication::Authentication(std::filesystem::path databaseFile)
     : _state(std::make_shared<State>()), _backend(std::move(databaseFile)) {
     // The session of the last run is read once, before the first frame needs it; it is one small row.
     std::promise<std::optional<CloudUser>> remembered;
-    _backend.Post([&remembered](CloudDatabase& database) {
+    _backend.Post([&remembered](CloudDatabase* database) {
         try {
-            remembered.set_value(RememberedUser(database));
+            remembered.set_value(database ? RememberedUser(*database) : std::nullopt);
         } catch (const std::exception& error) {
             Log::Warning("Signed out: the sign-in of the last run cannot be read ({})", error.what());
             remembered.set_value(std::nullopt);
@@ -176,9 +176,10 @@ void Authentication::CreateUserWithEmail(std::string email, std::string password
 }
 
 void Authentication::SignOut() {
-    _backend.Post([](CloudDatabase& database) {
+    _backend.Post([](CloudDatabase* database) {
         try {
-            CloudDatabase::Statement(database, "DELETE FROM session").Step();
+            if (database)
+                CloudDatabase::Statement(*database, "DELETE FROM session").Step();
         } catch (const std::exception& error) {
             Log::Warning("Signing out: {}", error.what());
         }

@@ -1,5 +1,6 @@
 #include "Engine/Cloud/CloudBackend.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Loop/World.h"
 
 namespace varnel {
@@ -9,8 +10,16 @@ std::filesystem::path CloudBackend::ProfileFile() {
     return folder.empty() ? std::filesystem::path() : folder / "cloud.db";
 }
 
-void CloudBackend::Post(std::function<void(CloudDatabase&)> job) {
-    _worker.Post([this, job = std::move(job)] { job(Database()); });
+void CloudBackend::Post(std::function<void(CloudDatabase*)> job) {
+    _worker.Post([this, job = std::move(job)] {
+        CloudDatabase* database = nullptr;
+        try {
+            database = &Database();
+        } catch (const std::exception& error) {
+            Log::Warning("The cloud database is out of reach: {}", error.what());
+        }
+        job(database);
+    });
 }
 
 CloudDatabase& CloudBackend::Database() {

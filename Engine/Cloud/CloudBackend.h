@@ -41,8 +41,9 @@ public:
                           });
     }
 
-    /// For work on the worker that needs no answer, or waits for one itself. Throws when the database cannot open.
-    void Post(std::function<void(CloudDatabase&)> job);
+    /// For work on the worker that needs no answer, or waits for one itself. `job` gets null, after a warning, when
+    /// the database cannot open.
+    void Post(std::function<void(CloudDatabase*)> job);
 
 private:
     template <class R>

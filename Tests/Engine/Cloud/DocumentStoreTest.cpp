@@ -204,5 +204,15 @@ TEST_F(DocumentStoreTest, TwoStoresOnOneFileLoseNoIncrement) {
     EXPECT_EQ(*Read(stars).Field("amount"), CloudValue(2 * kEach)) << "committed writes outlive the run";
 }
 
+TEST_F(DocumentStoreTest, ADatabaseOutOfReachFailsEveryCall) {
+    std::filesystem::create_directory(profile.Path() / "cloud.db");
+    Restart();
+    EXPECT_FALSE(Auth().CurrentUser());
+    const auto guest = Await<CloudResult<CloudUser>>([](auto done) { Auth().SignInAnonymously(done); });
+    EXPECT_EQ(guest.status, CloudStatus::Failed);
+    EXPECT_THAT(guest.error, testing::HasSubstr("cloud.db"));
+    EXPECT_TRUE(log.Contains("The cloud database is out of reach"));
+}
+
 } // namespace
 } // namespace varnel
