@@ -3,7 +3,10 @@
 #include "Engine/Cloud/CloudSecrets.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
+
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <future>
@@ -25,11 +28,15 @@ std::string NormalizedEmail(std::string_view email) {
     return normalized;
 }
 
-std::optional<CloudUser> FindUser(CloudDatabase& database, std::string_view column, std::string_view value) {
-    // The column is one of this file's own names, never a caller's text.
-    CloudDatabase::Statement select(
-        database,
-        fmt::format("SELECT uid, display_name, IFNULL(email, ''), is_anonymous FROM accounts WHERE {} = ?1", column));
+enum class AccountKey { Uid, Email, Device };
+
+std::optional<CloudUser> FindUser(CloudDatabase& database, AccountKey key, std::string_view value) {
+    constexpr std::string_view kColumns = "SELECT uid, display_name, IFNULL(email, ''), is_anonymous FROM accounts ";
+    static const std::string kByUid = std::string(kColumns) + "WHERE uid = ?1";
+    static const std::string kByEmail = std::string(kColumns) + "WHERE email = ?1";
+    static const std::string kByDevice = std::string(kColumns) + "WHERE device_hash = ?1";
+    const std::string& sql = key == AccountKey::Uid ? kByUid : key == AccountKey::Email ? kByEmail : kByDevice;
+    CloudDatabase::Statement select(database, sql);
     select.Bind(1, value);
     if (!select.Step())
         return std::nullopt;
@@ -47,7 +54,7 @@ void Remember(CloudDatabase& database, const CloudUser& user) {
 
 std::optional<CloudUser> RememberedUser(CloudDatabase& database) {
     CloudDatabase::Statement select(database, "SELECT uid FROM session WHERE slot = 0");
-    return select.Step() ? FindUser(database, "uid", select.Text(0)) : std::nullopt;
+    return select.Step() ? FindUser(database, AccountKey::Uid, select.Text(0)) : std::nullopt;
 }
 
 CloudUser CreateAccount(CloudDatabase& database, std::optional<std::string> email, std::optional<std::string> hash,
@@ -73,7 +80,7 @@ CloudUser SignInByCode(CloudDatabase& database, const std::string& code) {
     const std::string deviceHash = take.Text(0);
     while (take.Step()) {
     }
-    std::optional<CloudUser> user = FindUser(database, "device_hash", deviceHash);
+    std::optional<CloudUser> user = FindUser(database, AccountKey::Device, deviceHash);
     if (!user)
         user = CreateAccount(database, std::nullopt, std::nullopt, deviceHash);
     Remember(database, *user);
@@ -88,7 +95,7 @@ CloudUser SignInByPassword(CloudDatabase& database, const std::string& email, co
         throw AccountError("No account has this e-mail address");
     if (!CloudSecrets::VerifyPassword(select.Text(0), password))
         throw AccountError("The password is wrong");
-    CloudUser user = *FindUser(database, "email", NormalizedEmail(email));
+    CloudUser user = *FindUser(database, AccountKey::Email, NormalizedEmail(email));
     Remember(database, user);
     return user;
 }
@@ -100,7 +107,7 @@ CloudUser CreateByPassword(CloudDatabase& database, const std::string& email, co
     // Hashing is slow on purpose: do it before taking the write lock.
     const std::string hash = CloudSecrets::HashPassword(password);
     CloudDatabase::WriteTransaction transaction(database);
-    if (FindUser(database, "email", normalized))
+    if (FindUser(database, AccountKey::Email, normalized))
         throw AccountError("An account with this e-mail address exists already");
     CloudUser user = CreateAccount(database, normalized, hash, std::nullopt);
     Remember(database, user);

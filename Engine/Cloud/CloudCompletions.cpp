@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 
+#include <utility>
+
 namespace varnel {
 
 void CloudCompletions::Answer::Set(std::function<void()> deliver, int extraFrames) {

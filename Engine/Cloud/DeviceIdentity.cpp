@@ -2,6 +2,7 @@
 
 #include "Engine/Cloud/CloudSecrets.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
 
 #include <sys/stat.h>

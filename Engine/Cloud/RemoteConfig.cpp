@@ -3,6 +3,8 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

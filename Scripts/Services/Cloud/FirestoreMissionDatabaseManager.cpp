@@ -1,5 +1,6 @@
 #include "Scripts/Services/Cloud/FirestoreMissionDatabaseManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Loop/Waits.h"
 #include "Scripts/Services/Cloud/FirebaseBootstrap.h"

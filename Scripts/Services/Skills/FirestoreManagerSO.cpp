@@ -1,5 +1,6 @@
 #include "Scripts/Services/Skills/FirestoreManagerSO.h"
 
+#include "Engine/Loop/Time.h"
 #include "Scripts/Services/Cloud/FirebaseBootstrap.h"
 #include "Scripts/Services/Cloud/FirebaseBootstrap2.h"
 #include "Scripts/Services/Currency/CurrencyManagerSO.h"

@@ -102,5 +102,31 @@ TEST_F(MissionStarsTest, AFailedFetchChangesNoMission) {
     EXPECT_FALSE(Mission("Act1", 1).Unlocked);
 }
 
+TEST_F(MissionStarsTest, TheFetchTellsThePlayerOnTheNextFrameAndTheSaveAtOnce) {
+    Spawn(R"({"components": {"UIDefer": {}, "NotificationManagerUI": {}}})");
+    Step();
+    const std::string retrieved = "Retrieved 0 missions for user: " + Auth().CurrentUser()->uid;
+    bool hadNoticeWhenReported = true;
+    Await<bool>([&](auto done) {
+        FirebaseBootstrap2::FetchAllCampaignMissionDataUsingFB2([&, done](bool success, std::string) {
+            hadNoticeWhenReported = log.Contains(retrieved);
+            done(success);
+        });
+    });
+    EXPECT_FALSE(hadNoticeWhenReported);
+    Step();
+    EXPECT_TRUE(log.Contains("Showing notification: " + retrieved));
+    EXPECT_TRUE(log.Contains("Showing notification: Snapshot task completed with Status: Completed"));
+
+    bool hadNoticeWhenSaved = false;
+    Await<bool>([&](auto done) {
+        FirebaseBootstrap2::SaveCampaignMissionData("Act1", 0, 1, [&, done](bool success) {
+            hadNoticeWhenSaved = log.Contains("Showing notification: Successfully saved mission stars");
+            done(success);
+        });
+    });
+    EXPECT_TRUE(hadNoticeWhenSaved);
+}
+
 } // namespace
 } // namespace varnel
