@@ -120,8 +120,8 @@ void ReportSave(const CloudResult<SaveOutcome>& result, const std::string& uid, 
         fail(fmt::format("Error in transaction: {}", result.error.empty() ? StatusName(result.status) : result.error));
         return;
     }
+    const SaveOutcome outcome = *result.value;
     try {
-        const SaveOutcome outcome = *result.value;
         const std::string text =
             outcome.gain > 0
                 ? fmt::format("Successfully saved mission stars for user: {}, campaign: {}, mission: {}, stars: {} "
@@ -133,13 +133,15 @@ void ReportSave(const CloudResult<SaveOutcome>& result, const std::string& uid, 
         NotifyPlayer(text);
         if (outcome.best > 0)
             UnlockAfterSave(campaignId, missionId);
-        if (callback)
-            callback(true);
-        if (outcome.gain > 0)
-            CurrencyManagerSO::Instance().ApplyCommittedIncrement(outcome.gain, kStarsCurrency);
     } catch (const std::exception& error) {
         fail(fmt::format("Error in mission completion callback: {}", error.what()));
+        return;
     }
+    if (callback)
+        callback(true);
+    // The gain is in the cloud already; only the cache follows it here.
+    if (outcome.gain > 0)
+        CurrencyManagerSO::Instance().ApplyCommittedIncrement(outcome.gain, kStarsCurrency);
 }
 
 } // namespace
