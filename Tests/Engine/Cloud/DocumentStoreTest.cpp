@@ -112,6 +112,18 @@ TEST_F(DocumentStoreTest, AnswersComeAFixedNumberOfFramesAfterTheRequest) {
                                               std::pair{std::string("delayed get"), asked + 5}));
 }
 
+TEST_F(DocumentStoreTest, OnARealClockAnAnswerComesWhenReady) {
+    options.isSimulated = false;
+    Restart();
+    std::optional<CloudResult<CloudUser>> guest;
+    Auth().SignInAnonymously([&](CloudResult<CloudUser> result) { guest = std::move(result); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!guest && std::chrono::steady_clock::now() < deadline)
+        Step();
+    ASSERT_TRUE(guest);
+    EXPECT_TRUE(guest->Ok()) << guest->error;
+}
+
 TEST_F(DocumentStoreTest, InjectedFaultsFailOrCancelOneCallAndChangeNothing) {
     SignInGuest();
     const DocumentRef stars = UserDocument().Collection("currency").Document("stars");
