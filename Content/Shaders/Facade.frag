@@ -73,5 +73,6 @@ void main() {
 #ifdef _EMISSION
     color += wall * vEmission * 2.5;
 #endif
+    color += streetSpill(vWorld, n, vStreetGlow);
     writeSurface(applyFog(color, vWorld), n, 1.0);
 }

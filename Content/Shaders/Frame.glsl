@@ -14,8 +14,11 @@ uniform float fogDensity;
 vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec4 toLinear(vec4 c) { return vec4(toLinear(c.rgb), c.a); }
 
+// The air is clear for the first metres, so that what the player swings past keeps its full colour.
+const float kClearAir = 60.0;
+
 float fogAmount(vec3 world) {
-    return 1.0 - exp(-fogDensity * distance(world, cameraPosition));
+    return 1.0 - exp(-fogDensity * max(distance(world, cameraPosition) - kClearAir, 0.0));
 }
 
 vec3 applyFog(vec3 color, vec3 world) {

@@ -44,6 +44,13 @@ vec3 toonLight(vec3 world, vec3 normal, float streetShare) {
     return light;
 }
 
+// The warm light that lamps and shop windows throw onto the street itself, added whatever the paving's colour, so
+// that dark asphalt still glows at night.
+vec3 streetSpill(vec3 world, vec3 normal, float streetShare) {
+    float nearGround = 1.0 - clamp(world.y / 4.0, 0.0, 1.0);
+    return streetGlow * streetShare * nearGround * max(normal.y, 0.0) * 0.3;
+}
+
 // A hard bright edge around a figure, on the side away from the camera's centre of view.
 float rimLight(vec3 world, vec3 normal, float strength) {
     vec3 toCamera = normalize(cameraPosition - world);

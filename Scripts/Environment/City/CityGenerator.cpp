@@ -18,6 +18,8 @@ constexpr float kKerbHeight = 0.15f;
 constexpr float kSeawallHeight = 1.2f;
 constexpr float kWaterDepth = 1.5f;
 constexpr float kWaterReach = 1500;
+/// Any lightmap turns the street glow on; the city has just the one.
+constexpr int kStreetGlowLightmap = 0;
 
 void AddBox(SceneObject& object, Vec3 center, Vec3 size, bool isTrigger = false) {
     object.AddComponent<BoxCollider>([&](BoxCollider& box) {
@@ -63,6 +65,8 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
         SceneObject& model = root.CreateChild(fmt::format("LOD{}", level));
         MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
         renderer.material = plan->material;
+        // The street glow of lamps and shop fronts, which the day-night clock switches with the lightmaps.
+        renderer.lightmapIndex = kStreetGlowLightmap;
         ChunkMeshBuilder builder(*plan, _layout, root.Position());
         renderer.SetOwnMesh(builder.Build(chunk, static_cast<ChunkDetail>(level)));
         models.emplace_back(&model);
