@@ -53,8 +53,8 @@ void main() {
         vec2 w = max(fwidth(cell) * 0.75, vec2(0.001));
         // Far away, cells shrink under a pixel: show their average instead of shimmer.
         float detail = 1.0 - smoothstep(0.25, 0.5, max(w.x, w.y));
-        // The window's soft edge, drawn a few pixels wide, is its ink frame.
-        float soft = windowShape(style, f, w * 3.0);
+        // The window's soft edge, drawn a few pixels wide, is its ink frame. Far walls skip the shape.
+        float soft = detail > 0.0 ? windowShape(style, f, w * 3.0) : 0.0;
         float glass = smoothstep(0.35, 0.65, soft);
         float frame = 4.0 * soft * (1.0 - soft);
         float coverage = mix(style > 1.5 && style < 2.5 ? 0.8 : 0.3, glass, detail);

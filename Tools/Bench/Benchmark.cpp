@@ -19,9 +19,11 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 60;
 /// Long enough for every scene to have loaded and settled.
 constexpr double kBootSeconds = 1;
-/// The flight: along the city's central avenue, at the height of a swing over the traffic.
-constexpr Vec3 kFlightStart{0, 30, -450};
-constexpr Vec3 kFlightEnd{0, 30, 450};
+/// The flight: up the avenue that runs north through downtown just east of the centre (x from 49 to 75 in the
+/// city of Content/City/City.json), from the southern midtown to the northern, at the height of a swing over the
+/// traffic.
+constexpr Vec3 kFlightStart{62, 30, -450};
+constexpr Vec3 kFlightEnd{62, 30, 450};
 
 double MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
