@@ -1,26 +1,383 @@
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
 
-#include "Engine/Loop/World.h"
-#include "Scripts/MissionSystem/Campaigns/MissionSequence.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Storage/Preferences.h"
+#include "Scripts/Core/Assets/AssetRecords.h"
+#include "Scripts/Core/Assets/GameAssetDatabase.h"
+#include "Scripts/Core/Audio/AudioManager.h"
+#include "Scripts/Core/Startup/GameManager.h"
+#include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Core/Variables/StaticVariables.h"
+#include "Scripts/Environment/DayNight/DayNightManager.h"
+#include "Scripts/Environment/DayNight/DayNightSettings.h"
+#include "Scripts/MissionSystem/Entities/EntityManager.h"
+#include "Scripts/MissionSystem/Steps/LocationSteps.h"
+#include "Scripts/MissionSystem/Steps/ParallelMarkers.h"
+#include "Scripts/Player/States/Player.h"
+#include "Scripts/Services/Ads/AdController.h"
+#include "Scripts/UI/HUD/ChecklistSideUI.h"
+#include "Scripts/UI/Overlays/ScreenFade.h"
 
 namespace varnel {
 namespace {
 
-Handle<MissionSequenceRunner>& Registered() {
-    return Service<Handle<MissionSequenceRunner>>();
+constexpr std::string_view kPlayerTag = "Player";
+constexpr std::string_view kDayNightSetting = "DayNight_Setting";
+constexpr std::string_view kDefaultDayNightSetting = "Day";
+
+struct RunnerRegistry {
+    Handle<MissionSequenceRunner> instance;
+    float lastMissionTime = 0;
+};
+
+RunnerRegistry& Registry() {
+    return Service<RunnerRegistry>();
+}
+
+/// The component of a shared object; absent when the variable or its object is missing.
+template <class T>
+Handle<T> SharedComponent(const Handle<TemplateVariable>& variable) {
+    if (!variable)
+        return nullptr;
+    const Handle<SceneObject> object = variable->Value();
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+bool IsParallelStart(const MissionStep* step) {
+    return dynamic_cast<const StartParallelMissionStep*>(step) != nullptr;
+}
+
+bool IsParallelEnd(const MissionStep* step) {
+    return dynamic_cast<const EndParallelMissionStep*>(step) != nullptr;
 }
 
 } // namespace
 
 VARNEL_REGISTER(MissionSequenceRunner)
 
-Handle<MissionSequenceRunner> MissionSequenceRunner::Current() {
-    return Registered();
+Handle<MissionSequenceRunner> MissionSequenceRunner::Instance() {
+    return Registry().instance;
 }
 
-void MissionSequenceRunner::Initialize(MissionSequence& sequence) {
-    Registered() = this;
-    _sequence = sequence;
+float MissionSequenceRunner::LastMissionTime() {
+    return Registry().lastMissionTime;
+}
+
+// Setting up
+
+void MissionSequenceRunner::Initialize(const MissionSequence& sequence) {
+    const Handle<MissionSequenceRunner> live = Instance();
+    if (live && live.Id() != Id()) {
+        Log::Error("Multiple MissionSequenceRunner found!");
+        return;
+    }
+    Registry().instance = this;
+    CacheMusic();
+    PlayMissionMusic();
+    SetMissionTimeOfDay();
+    m_startedSequence = sequence.Clone();
+    currentMissionIndex = -1;
+    m_processingMissionTransition = true;
+    InitializeExpGainTracking();
+    if (m_startedSequence->IsFreeRoam)
+        ProcessNextMission();
+    else
+        OpenCampaignMission();
+}
+
+void MissionSequenceRunner::CacheMusic() {
+    const Handle<AudioManager> audio = AudioManager::Existing();
+    const Handle<AudioSource> channel = audio ? audio->BGMSource() : nullptr;
+    if (!channel)
+        return;
+    m_cachedBGMClip = channel->Clip();
+    m_cachedBGMVolume = channel->volume;
+    Log::Info("Cached BGM: {} at volume {}", m_cachedBGMClip ? m_cachedBGMClip->Name() : "none", m_cachedBGMVolume);
+}
+
+void MissionSequenceRunner::PlayMissionMusic() const {
+    const AudioAsset* music = _audioAssetRef.ID().empty() ? nullptr : _audioAssetRef.Asset();
+    const Handle<AudioManager> audio = AudioManager::Existing();
+    if (music && audio)
+        audio->PlayBGM(music->AudioClip(), music->DefaultVolume());
+}
+
+void MissionSequenceRunner::SetMissionTimeOfDay() {
+    m_dayNightManager = Scenes().FindComponent<DayNightManager>();
+    if (!m_dayNightManager) {
+        Log::Warning("DayNightManager not found in scene. Time of day functionality will not work.");
+        return;
+    }
+    m_dayNightManager->SetTimeOfDay(m_startedSequence ? m_startedSequence->TimeOfDay : TimeOfDay::Day);
+}
+
+void MissionSequenceRunner::OpenCampaignMission() {
+    const Handle<MissionSequenceRunner> self = this;
+    ScreenFade::Instance().FadeToBlack(
+        [self] {
+            if (self && !self->_hasEnded)
+                self->OfferInterstitial();
+        },
+        ScreenFade::kDefaultDuration, true);
+}
+
+// Advancing
+
+void MissionSequenceRunner::ProcessNextMission() {
+    if (_hasEnded || !m_startedSequence)
+        return;
+    m_processingMissionTransition = false;
+    ++currentMissionIndex;
+    if (currentMissionIndex >= static_cast<int>(m_startedSequence->Missions().size()))
+        return EndMission(true);
+    StartBlockOrStep();
+}
+
+void MissionSequenceRunner::StartBlockOrStep() {
+    auto& steps = m_startedSequence->Missions();
+    const auto startedBefore = static_cast<std::ptrdiff_t>(m_activeMissions.size());
+    if (IsParallelStart(steps[currentMissionIndex].get())) {
+        const auto end = std::find_if(steps.begin() + currentMissionIndex + 1, steps.end(),
+                                      [](const auto& step) { return IsParallelEnd(step.get()); });
+        if (end != steps.end()) {
+            for (auto block = steps.begin() + currentMissionIndex + 1; block != end; ++block)
+                if (*block && !IsParallelStart(block->get()))
+                    StartStep(**block);
+            currentMissionIndex = static_cast<int>(end - steps.begin()) + 1;
+            // A block that closes the sequence waits for its steps: the end marker stands as the step after it.
+            if (currentMissionIndex >= static_cast<int>(steps.size())) {
+                currentMissionIndex = static_cast<int>(end - steps.begin());
+                (*end)->StartStep();
+                UpdateDialogueCamera(std::span(m_activeMissions).subspan(startedBefore));
+                return;
+            }
+        }
+    }
+    if (MissionStep* step = steps[currentMissionIndex].get())
+        StartStep(*step);
+    UpdateDialogueCamera(std::span(m_activeMissions).subspan(startedBefore));
+}
+
+void MissionSequenceRunner::StartStep(MissionStep& step) {
+    step.StartStep();
+    m_activeMissions.push_back(&step);
+    ShowStepMarkers(step);
+    UpdateMissionInfo(step.StepInfo());
+}
+
+void MissionSequenceRunner::ShowStepMarkers(const MissionStep& step) const {
+    if (!_missionLocationIndicator)
+        return;
+    const Handle<SceneObject> indicator = _missionLocationIndicator->Value();
+    if (!indicator)
+        return;
+    const auto* goTo = dynamic_cast<const GoToLocationMissionStep*>(&step);
+    indicator->SetActive(goTo != nullptr);
+    if (goTo)
+        indicator->SetPosition(goTo->Location);
+}
+
+void MissionSequenceRunner::UpdateDialogueCamera(std::span<MissionStep* const> startedSteps) const {
+    const Handle<TransformVariable> variable = ScriptableVariableHolder::Instance().DialogueCameraVariable;
+    const Handle<SceneObject> camera = variable ? variable->Value() : nullptr;
+    if (!camera)
+        return;
+    camera->SetActive(
+        std::ranges::any_of(startedSteps, [](const MissionStep* step) { return step->UsesDialogueCamera(); }));
+}
+
+void MissionSequenceRunner::UpdateMissionInfo(std::string_view info) {
+    const Handle<GameSideUI> banner = SharedComponent<GameSideUI>(_infoUI);
+    if (!banner)
+        return;
+    if (m_activeMissions.size() < 2)
+        return banner->SetText(info);
+    std::string listing = "Parallel missions:\n";
+    for (const MissionStep* step : m_activeMissions)
+        listing += "• " + step->StepInfo() + "\n";
+    banner->SetText(listing);
+}
+
+// Every frame
+
+void MissionSequenceRunner::Update() {
+    if (_hasEnded || m_processingMissionTransition || !m_startedSequence || currentMissionIndex < 0 ||
+        currentMissionIndex >= static_cast<int>(m_startedSequence->Missions().size()))
+        return;
+    PollActiveSteps();
+    const MissionStep* current = m_startedSequence->Missions()[currentMissionIndex].get();
+    if (m_activeMissions.empty() && (!current || current->IsStepComplete()))
+        BeginTransition(current);
+    if (!m_activeMissions.empty())
+        if (const Handle<GameManager> gameManager = GameManager::Instance())
+            gameManager->SetLabel("elapsedTime",
+                                  fmt::format("elapsedTime: {}", m_activeMissions.front()->ElapsedTime()), "mission");
+}
+
+void MissionSequenceRunner::PollActiveSteps() {
+    // A step may end the mission from its update, which empties the list: iterate over a copy.
+    const std::vector<MissionStep*> active = m_activeMissions;
+    for (MissionStep* step : active) {
+        if (_hasEnded)
+            return;
+        if (!step->IsStepComplete())
+            step->UpdateStep();
+    }
+    std::erase_if(m_activeMissions, [](const MissionStep* step) { return step->IsStepComplete(); });
+}
+
+void MissionSequenceRunner::BeginTransition(const MissionStep* finished) {
+    m_processingMissionTransition = true;
+    const bool isLast = currentMissionIndex + 1 >= static_cast<int>(m_startedSequence->Missions().size());
+    if (isLast || !finished || finished->HandsOverDirectly())
+        return ProcessNextMission();
+    FadeThen(AdController::Instance().NoAds ? &MissionSequenceRunner::ProcessNextMission
+                                            : &MissionSequenceRunner::OfferInterstitial);
+}
+
+void MissionSequenceRunner::FadeThen(void (MissionSequenceRunner::*next)()) {
+    const Handle<MissionSequenceRunner> self = this;
+    ScreenFade::Instance().FadeToBlack(
+        [self, next] {
+            if (self && !self->_hasEnded)
+                ((*self).*next)();
+        },
+        ScreenFade::kDefaultDuration, true);
+}
+
+// The interstitial
+
+void MissionSequenceRunner::OfferInterstitial() {
+    if (!TryShowInterstitial())
+        _adWait = StartRoutine(WaitForInterstitial());
+}
+
+bool MissionSequenceRunner::TryShowInterstitial() {
+    AdBase& ad = AdController::Instance().Interstitial();
+    if (!ad.IsAdLoaded())
+        return false;
+    // Subscribed before the ad shows, so that an ad that closes at once still continues the mission.
+    UnsubscribeFromAd();
+    ad.OnAdClosed.Subscribe(this, &MissionSequenceRunner::OnAdClosed);
+    ad.OnAdFailedToShow.Subscribe(this, &MissionSequenceRunner::OnAdClosed);
+    if (ad.ShowAd())
+        return true;
+    UnsubscribeFromAd();
+    return false;
+}
+
+Routine MissionSequenceRunner::WaitForInterstitial() {
+    float elapsed = 0;
+    while (!AdController::Instance().Interstitial().IsAdLoaded() && elapsed < kAdTimeout) {
+        elapsed += Time::Delta();
+        co_await NextFrame();
+    }
+    if (TryShowInterstitial())
+        co_return;
+    if (elapsed >= kAdTimeout)
+        Log::Warning("Interstitial ad timeout reached after {} seconds. No ads available, continuing without ad.",
+                     kAdTimeout);
+    else
+        Log::Warning("Interstitial ad failed to show after loading. Continuing without ad.");
+    OnAdClosed();
+}
+
+void MissionSequenceRunner::OnAdClosed() {
+    UnsubscribeFromAd();
+    ProcessNextMission();
+}
+
+void MissionSequenceRunner::UnsubscribeFromAd() {
+    AdBase& ad = AdController::Instance().Interstitial();
+    ad.OnAdClosed.Unsubscribe(this);
+    ad.OnAdFailedToShow.Unsubscribe(this);
+}
+
+// Ending
+
+void MissionSequenceRunner::EndMission(bool isSuccess) {
+    if (_hasEnded)
+        return;
+    if (isSuccess) {
+        Log::Info("Mission sequence completed successfully!");
+        ProduceResult();
+    } else {
+        Log::Info("Quitting mission sequence!");
+    }
+    CleanUpMission();
+    ScreenFade::Instance().FadeOut();
+    Owner().Destroy();
+}
+
+void MissionSequenceRunner::ForceEndMissionSequence() {
+    if (!m_startedSequence) {
+        Log::Warning("No mission sequence is currently running!");
+        return;
+    }
+    Log::Info("Force ending mission sequence!");
+    EndMission(false);
+}
+
+void MissionSequenceRunner::CleanUpMission() {
+    _hasEnded = true;
+    m_processingMissionTransition = true;
+    _adWait.Stop();
+    UnsubscribeFromAd();
+    CancelActiveSteps();
+    ClearExpGainData();
+    if (_missionLocationIndicator)
+        if (const Handle<SceneObject> indicator = _missionLocationIndicator->Existing())
+            indicator->SetActive(false);
+    if (const Handle<GameSideUI> banner = SharedComponent<GameSideUI>(_infoUI))
+        banner->SetText("");
+    if (const Handle<ChecklistSideUI> checklist = SharedComponent<ChecklistSideUI>(_checklistUI))
+        checklist->Hide();
+}
+
+void MissionSequenceRunner::CancelActiveSteps() {
+    const std::vector<MissionStep*> active = std::exchange(m_activeMissions, {});
+    for (MissionStep* step : active)
+        step->CancelStep();
+}
+
+void MissionSequenceRunner::OnDestroy() {
+    if (Instance().Id() != Id())
+        return;
+    if (!_hasEnded)
+        CleanUpMission();
+    if (const Handle<SceneObject> player = Scenes().FindWithTag(kPlayerTag))
+        if (const Handle<Player> health = player->GetComponent<Player>())
+            health->ResetHealth();
+    Registry().lastMissionTime = Time::Now();
+    RestoreTimeOfDay();
+    StaticVariables::ClearExpGainsEvents();
+    ClearExpGainData();
+    if (const Handle<EntityManager> registry = EntityManager::Existing())
+        registry->ClearAllEntities(true);
+    RestoreMusic();
+    Registry().instance = nullptr;
+}
+
+void MissionSequenceRunner::RestoreTimeOfDay() const {
+    if (!m_dayNightManager)
+        return;
+    const std::string setting = Prefs().GetString(kDayNightSetting, kDefaultDayNightSetting);
+    const std::optional<TimeOfDay> phase = ParseEnum<TimeOfDay>(setting);
+    if (!phase) {
+        Log::Error("Failed to revert time of day: {} names no time of day", setting);
+        return;
+    }
+    m_dayNightManager->SetTimeOfDay(*phase);
+    Log::Info("Time of day reverted to settings: {}", setting);
+}
+
+void MissionSequenceRunner::RestoreMusic() const {
+    const Handle<AudioManager> audio = AudioManager::Existing();
+    if (!m_cachedBGMClip || !audio)
+        return;
+    audio->PlayBGM(m_cachedBGMClip, m_cachedBGMVolume);
+    Log::Info("Restored BGM: {} at volume {}", m_cachedBGMClip->Name(), m_cachedBGMVolume);
 }
 
 } // namespace varnel

@@ -149,9 +149,9 @@ TEST_F(GameManagerTest, AMissionGetsARunnerOfItsOwnFirstAmongItsSiblings) {
     MissionSequence& mission = *Assets().Load<MissionSequence>("Rooftops");
     manager.StartMission(mission);
 
-    const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Current();
+    const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
     ASSERT_TRUE(runner);
-    EXPECT_EQ(runner->Sequence(), Handle<MissionSequence>(mission));
+    EXPECT_EQ(runner->StartedSequence()->Name(), mission.Name());
     EXPECT_EQ(runner->Owner().SiblingIndex(), 0);
 }
 

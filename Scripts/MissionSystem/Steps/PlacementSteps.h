@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Scripts/MissionSystem/Entities/SpawnRecords.h"
+#include "Scripts/MissionSystem/Steps/StepBase.h"
+
+namespace varnel {
+
+/// Puts characters and objects into the world and registers them; completes on its first frame.
+class SpawnEntityMissionStep : public MissionStep {
+public:
+    std::vector<EntityToSpawn> EntitiesToSpawn;
+
+    bool StartStep() override;
+    void UpdateStep() override { CompleteStep(); }
+
+    VARNEL_CLASS(SpawnEntityMissionStep, MissionStep, EntitiesToSpawn)
+};
+
+/// Removes registered entities, characters or objects, and destroys them; completes on its first frame.
+class DespawnEntityMissionStep : public MissionStep {
+public:
+    std::vector<std::string> NPCsToDespawn;
+
+    bool StartStep() override;
+    void UpdateStep() override { CompleteStep(); }
+
+    VARNEL_CLASS(DespawnEntityMissionStep, MissionStep, NPCsToDespawn)
+};
+
+/// Moves a registered character to Location, facing Rotation, and may start an animation. Completes on the next
+/// frame; a placement that fails logs why and completes too.
+class SetEntityPositionMissionStep : public LocationBasedMissionStep {
+public:
+    std::string NPCId;
+    /// Degrees about up.
+    float Rotation = 0;
+    bool PlayAnimation = false;
+    AnimationAssetReference AnimationAsset;
+
+    [[nodiscard]] Vec3 Direction() const { return YawDirection(Rotation); }
+    bool StartStep() override;
+    void UpdateStep() override { CompleteStep(); }
+
+private:
+    void Place(CinematicsCharacter& character) const;
+
+    VARNEL_CLASS(SetEntityPositionMissionStep, LocationBasedMissionStep, NPCId, Rotation, PlayAnimation, AnimationAsset)
+};
+
+/// Puts the player on the ground at Location, facing Direction, and turns the camera that way. Hands over to the next
+/// step without a fade. Completes once the camera has turned, or after kLongestTurn; without a player it logs that
+/// and completes.
+class SetPlayerPositionMissionStep : public LocationBasedMissionStep {
+public:
+    static constexpr float kLongestTurn = 2;
+
+    /// Raised with the player's position after each placement.
+    [[nodiscard]] static Event<Vec3>& OnPlayerPositionSet();
+
+    /// Degrees.
+    float HorizontalAngle = 0;
+    float VerticalAngle = 0;
+
+    [[nodiscard]] bool SkipAd() const override { return true; }
+    /// Ten metres long.
+    [[nodiscard]] Vec3 Direction() const;
+    bool StartStep() override;
+    void UpdateStep() override;
+
+private:
+    void SetLocation();
+
+    Handle<SceneObject> m_player;
+
+    VARNEL_CLASS(SetPlayerPositionMissionStep, LocationBasedMissionStep, HorizontalAngle, VerticalAngle)
+};
+
+} // namespace varnel
