@@ -1,16 +1,7 @@
 #include "Scripts/MissionSystem/Entities/EntityManager.h"
 
 namespace varnel {
-namespace {
-
-constexpr std::string_view kPlayerTag = "Player";
-
-/// The player character's object is spared by identity too, so that it survives under any id.
-bool IsPlayerObject(const SpawnableEntity& entity) {
-    return entity.IsPlayer() || entity.Owner().Tag() == kPlayerTag;
-}
-
-} // namespace
+namespace {} // namespace
 
 VARNEL_REGISTER(EntityManager)
 
@@ -65,7 +56,7 @@ bool EntityManager::RemoveEntity(std::string_view id, bool destroy) {
     _entities.Remove(key);
     for (Entities& kind : _entitiesByType)
         kind.Remove(key);
-    if (destroy && entity && !IsPlayerObject(*entity)) {
+    if (destroy && entity && !entity->IsPlayer()) {
         entity->Cleanup();
         entity->Owner().Destroy();
     }

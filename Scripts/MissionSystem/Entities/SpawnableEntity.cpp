@@ -11,6 +11,10 @@ VARNEL_REGISTER(SpawnableEntity)
 VARNEL_REGISTER(ObjectEntity)
 VARNEL_REGISTER(CinematicsCharacter)
 
+bool SpawnableEntity::IsPlayer() const {
+    return entityID == kPlayerEntityID || Owner().Tag() == "Player";
+}
+
 void SpawnableEntity::Initialize(std::string id) {
     entityID = std::move(id);
     if (!IsPlayer())

@@ -34,7 +34,8 @@ public:
     void SetID(std::string id) override { entityID = std::move(id); }
     [[nodiscard]] SceneObject& Transform() const override { return Owner(); }
     [[nodiscard]] bool IsActive() const override { return isActive && Owner().IsActiveInHierarchy(); }
-    [[nodiscard]] bool IsPlayer() const { return entityID == kPlayerEntityID; }
+    /// By id or by the object's "Player" tag.
+    [[nodiscard]] bool IsPlayer() const;
 
     void Initialize(std::string id) override;
     void Activate() override;
