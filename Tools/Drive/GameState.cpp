@@ -7,6 +7,9 @@
 #include "Engine/UI/Menu.h"
 #include "Engine/UI/ScreenReader.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
+#include "Scripts/MissionSystem/Campaigns/MissionSequence.h"
+#include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
+#include "Scripts/MissionSystem/Steps/StepBase.h"
 #include "Scripts/Player/States/FSMHandler.h"
 
 namespace varnel {
@@ -49,6 +52,23 @@ Json DescribeCamera() {
     return description;
 }
 
+/// The running mission, its first active step and where that step leads; null without one.
+Json DescribeMission() {
+    const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
+    if (!runner || !runner->StartedSequence())
+        return {};
+    Json description;
+    description.Set("name", runner->StartedSequence()->Name());
+    const auto steps = runner->ActiveMissions();
+    description.Set("step", steps.empty() ? Json() : Json(steps.front()->ClassName()));
+    Json target;
+    for (const MissionStep* step : steps)
+        if (const auto* located = dynamic_cast<const LocationBasedMissionStep*>(step); located && target.IsNull())
+            target = ToJson(located->Location);
+    description.Set("target", std::move(target));
+    return description;
+}
+
 } // namespace
 
 Json DescribeGame() {
@@ -62,6 +82,7 @@ Json DescribeGame() {
         state.Set("player", std::move(player));
     if (Json camera = DescribeCamera(); !camera.IsNull())
         state.Set("camera", std::move(camera));
+    state.Set("mission", DescribeMission());
     if (const Handle<MenuBase> top = Menus().Top())
         state.Set("menu", top->ClassName());
     state.Set("texts", ToJson(ScreenReader::Texts()));
