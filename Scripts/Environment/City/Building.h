@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Scripts/Environment/City/IGrapple.h"
 
 namespace varnel {
 
@@ -23,8 +24,12 @@ public:
 };
 
 /// A roof edge that the player can grapple to. Its object carries a box collider and sits two levels below the
-/// building's object, whose `Building` owns it.
-class BuildingEdgeGrapple : public Component {
+/// building's object, whose `Building` owns it. The player lands where the aim met the edge, so it names no axis.
+class BuildingEdgeGrapple : public Component, public IGrapple {
+public:
+    [[nodiscard]] SceneObject& transform() const override { return Owner(); }
+    [[nodiscard]] GrapplePointDirection AxisDirection() const override { return GrapplePointDirection::None; }
+
     VARNEL_CLASS(BuildingEdgeGrapple, Component)
 };
 

@@ -1,6 +1,9 @@
 #include "Scripts/Player/States/GroundedState.h"
 
 #include "Scripts/Core/Utilities/CharacterRotator.h"
+#include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
 
 namespace varnel {
 
@@ -10,6 +13,11 @@ void GroundedState::OnUpdate() {
     const float magnitude = ValueOf(_directionInputMagnitude);
     BlendAnimation(magnitude);
     Move(magnitude);
+    // From the street too, the grapple input zips the player up to a target in sight.
+    const Handle<TransformVariable> camera = ScriptableVariableHolder::Instance().MainCameraVariable;
+    const Handle<SceneObject> view = camera ? camera->Value() : nullptr;
+    if (const Handle<GrapplePointDetectorSO> detector = GrapplePointDetectorSO::Instance())
+        detector->FindAndPlay(view ? Utility::AsXZOnlyV3(view->Forward()) : Vec3(), false);
 }
 
 void GroundedState::BlendAnimation(float magnitude) const {

@@ -11,6 +11,9 @@
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
+#include "Scripts/Player/Traversal/WallDetection.h"
+#include "Scripts/Player/Traversal/WallRun.h"
 
 namespace varnel {
 
@@ -42,6 +45,8 @@ void AerialState::OnEnter() {
 void AerialState::OnExit() {
     StateBase::OnExit();
     SetRightStickEnabled(false);
+    if (const Handle<GrapplePointDetectorSO> detector = GrapplePointDetectorSO::Existing())
+        detector->DisableUI();
 }
 
 void AerialState::SetRightStickEnabled(bool enabled) const {
@@ -57,8 +62,22 @@ void AerialState::OnFixedUpdate() {
     HandleInput();
     HandleSwingFreestyle();
     PushOffEdges();
-    if (ValueOf(_swingInputDetected))
-        WebSwingOptimalPointCalculator::Instance().Find();
+    if (ValueOf(_swingInputDetected)) {
+        const Handle<WallDetection> wall = _wallDetection.Get();
+        const Handle<WallRun> wallRun = _wallRun.Get();
+        if (wall && wallRun && wall->DetectWall())
+            wallRun->CheckViableToWallRun();
+        else
+            WebSwingOptimalPointCalculator::Instance().Find();
+    }
+    if (const Handle<GrapplePointDetectorSO> detector = GrapplePointDetectorSO::Instance())
+        detector->FindAndPlay(Utility::AsXZOnlyV3(CameraForward()), false);
+}
+
+Vec3 AerialState::CameraForward() {
+    const Handle<TransformVariable> camera = ScriptableVariableHolder::Instance().MainCameraVariable;
+    const Handle<SceneObject> object = camera ? camera->Value() : nullptr;
+    return object ? object->Forward() : kZero;
 }
 
 void AerialState::HandleSwingFreestyle() {

@@ -5,6 +5,9 @@
 
 namespace varnel {
 
+class WallDetection;
+class WallRun;
+
 /// The player in the air, and the base of every airborne state. Each physics step: drag above a speed, the speed
 /// limits, steering by the stick, tricks from the right stick, a push away from building edges, and, while the swing
 /// button is held, the search for a swing anchor, whose success the graph reads to start a swing.
@@ -35,6 +38,9 @@ protected:
     Param<Handle<BoolVariable>> _swingInputDetected;
     /// Set by the swing-skill input; cleared on entering.
     Param<Handle<BoolVariable>> _swingSkillTriggered;
+    /// Near a wall with the swing button held, the wall run may start instead of a swing.
+    Param<Handle<WallDetection>> _wallDetection;
+    Param<Handle<WallRun>> _wallRun;
     /// Seconds after entering before drag applies.
     float _airResistenceDelay = 0;
     float m_startTime = 0;
@@ -44,9 +50,10 @@ private:
     void ApplyDrag();
     void PushOffEdges();
     void SetRightStickEnabled(bool enabled) const;
+    [[nodiscard]] static Vec3 CameraForward();
 
     VARNEL_CLASS(AerialState, StateBase, _input, _inputDetected, _swingInputDetected, _swingSkillTriggered,
-                 _airResistenceDelay)
+                 _wallDetection, _wallRun, _airResistenceDelay)
 };
 
 } // namespace varnel

@@ -1,0 +1,356 @@
+#include "Scripts/Player/Traversal/TraversalStates.h"
+
+#include "Engine/Animation/AnimationState.h"
+#include "Engine/Graphs/Blackboard.h"
+#include "Engine/Loop/Time.h"
+#include "Scripts/Combat/Health/ITakedownable.h"
+#include "Scripts/Core/Audio/AudioManager.h"
+#include "Scripts/Core/Utilities/CharacterRotator.h"
+#include "Scripts/Core/Utilities/PhysicsUtility.h"
+#include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Environment/City/Building.h"
+#include "Scripts/Player/Camera/CameraRigManager.h"
+#include "Scripts/Player/Traversal/GrapplePoint.h"
+#include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
+#include "Scripts/Player/Traversal/WallDetection.h"
+#include "Scripts/Player/Traversal/WallRun.h"
+#include "Scripts/Player/Web/WebShooterManager.h"
+
+namespace varnel {
+namespace {
+
+constexpr Vec2 kNoClamp{0, 0};
+
+// The wall run.
+constexpr float kWallHoldForce = 100;
+constexpr float kWallRunForce = 500;
+constexpr float kWallLookAhead = 1.5f;
+constexpr float kWallCameraPull = 2;
+constexpr float kWallJumpUpSpeed = 20;
+constexpr float kWallJumpSteerRate = 2.5f;
+
+// The dash, the hang and the edge walk.
+constexpr float kArrivedSquaredDistance = 0.1f;
+constexpr float kCameraFollowSquaredDistance = 25;
+constexpr float kCameraTurnRate = 10;
+constexpr float kHangPullSpeed = 4;
+constexpr float kWalkStickThreshold = 0.1f;
+constexpr Vec3 kEdgeProbeDrop{0, -2, 0};
+constexpr float kEdgeProbeLength = 2;
+constexpr float kMixerEaseRate = 10;
+constexpr float kVaultInputAngle = 60;
+
+constexpr std::string_view kLandingIndex = "landing_index";
+constexpr int kLandingFromPoint = 0;
+constexpr int kLandingFromEdge = 2;
+
+constexpr RigidbodyConstraints kFreezeRotationAndHeight{.positionY = true, .rotation = true};
+
+Handle<GrapplePointDetectorSO> Detector() {
+    return GrapplePointDetectorSO::Instance();
+}
+
+Vec3 CameraForward() {
+    const Handle<TransformVariable> camera = ScriptableVariableHolder::Instance().MainCameraVariable;
+    const Handle<SceneObject> object = camera ? camera->Value() : nullptr;
+    return object ? Utility::AsXZOnlyV3(object->Forward()) : kZero;
+}
+
+void TurnCameraTowards(Vec3 direction, float deltaTime, float multiplier = 1) {
+    CameraRigManager::Instance().LookTowardsDirection(direction, deltaTime, false, multiplier, kNoClamp);
+}
+
+/// The body moved straight towards `target` by at most `step` metres, landing on it when closer.
+void MoveTowardsPoint(SceneObject& transform, Vec3 target, float step) {
+    transform.SetPosition(MoveTowards(transform.Position(), target, step));
+}
+
+} // namespace
+
+VARNEL_REGISTER(WallRunState)
+VARNEL_REGISTER(WallRunJumpState)
+VARNEL_REGISTER(WebDashState)
+VARNEL_REGISTER(GrapplePointShootingState)
+VARNEL_REGISTER(GrapplePointHangState)
+VARNEL_REGISTER(GrapplePointMovementState)
+VARNEL_REGISTER(BuildingEdgeGrapplePointJumpState)
+VARNEL_REGISTER(CheckGrappleLanding)
+
+bool CheckGrappleLanding::OnCheck() {
+    return GetBlackboard().Get<int>(kLandingIndex) == landingIndex;
+}
+
+// --- Wall run ---
+
+Handle<Rigidbody> WallRunState::Body() const {
+    const Handle<RigidbodyVariable> variable = _rb.Get();
+    const Handle<Rigidbody> bound = variable ? variable->Value() : nullptr;
+    return bound ? bound : rb;
+}
+
+void WallRunState::OnEnter() {
+    StateBase::OnEnter();
+    if (const Handle<Rigidbody> body = Body())
+        body->useGravity = false;
+}
+
+void WallRunState::OnExit() {
+    StateBase::OnExit();
+    if (const Handle<Rigidbody> body = Body())
+        body->useGravity = true;
+}
+
+void WallRunState::OnFixedUpdate() {
+    const Handle<Rigidbody> body = Body();
+    const Handle<WallRun> wallRun = _wallRun.Get();
+    const Handle<TransformVariable> orientationVariable = _wallRunOrientation.Get();
+    const Handle<SceneObject> orientation = orientationVariable ? orientationVariable->Value() : nullptr;
+    if (!body || !wallRun || !orientation)
+        return;
+    const float stick = ValueOf(_inputMag);
+    const Vec3 normal = ValueOf(_wallNormal);
+
+    wallRun->OrientateWallRunInput();
+    body->AddForce(normal * -kWallHoldForce);
+    body->AddForce(orientation->Forward() * stick * kWallRunForce);
+    const float topSpeed = stick * ValueOf(_movementSpeed);
+    if (Length(body->Velocity()) > topSpeed)
+        body->SetVelocity(ClampLength(body->Velocity(), topSpeed));
+    SetMixer();
+    CharacterRotator::LerpLookTowardsDirection(*transform, -normal);
+
+    const Handle<WallDetection> detection = _wallDetection.Get();
+    const Vec3 position = transform->Position();
+    const bool wallAhead =
+        detection &&
+        detection->CheckNextWall(position + normal,
+                                 position + orientation->Forward() * wallRun->DirectionInputMag() * kWallLookAhead);
+    if (const Handle<BoolVariable> detected = _wallDetected.Get())
+        detected->SetValue(wallAhead);
+}
+
+void WallRunState::SetMixer() const {
+    if (!mAnimationState) {
+        Log::Warning("[WallRunState] No animation state to set the wall-run mixer on");
+        return;
+    }
+    if (mAnimationState->Kind() != AnimationKind::DirectionalMixer) {
+        Log::Error("[WallRunState] The wall-run animation is a {}, not a directional mixer",
+                   EnumName(mAnimationState->Kind()));
+        return;
+    }
+    _wallRun.Get()->SetAnimations(*mAnimationState);
+}
+
+void WallRunState::OnUpdate() {
+    const Handle<TransformVariable> orientationVariable = _wallRunOrientation.Get();
+    const Handle<SceneObject> orientation = orientationVariable ? orientationVariable->Value() : nullptr;
+    if (!orientation)
+        return;
+    const Vec3 away = Utility::AsXZOnlyV3(orientation->Forward()) - kWallCameraPull * ValueOf(_wallNormal);
+    TurnCameraTowards(away, Time::Delta());
+}
+
+void WallRunJumpState::OnEnter() {
+    const Handle<WallRun> wallRun = _wallRun.Get();
+    if (const Handle<AnimationSO> animation = _animation.Get(); animation && wallRun)
+        animation->SetAnimationIndex(wallRun->WallRunInput().x < 0 ? 0 : 1);
+    AerialState::OnEnter();
+    if (rb && rb->Velocity().y < kWallJumpUpSpeed)
+        rb->SetVelocity(Utility::WithY(rb->Velocity(), kWallJumpUpSpeed));
+    AudioManager::Instance().PlayGruntSound();
+}
+
+void WallRunJumpState::HandleInput() {
+    if (!rb)
+        return;
+    const Vec3 horizontal = Utility::AsXZOnlyV3(rb->Velocity());
+    if (ValueOf(_inputDetected))
+        PhysicsUtility::ChangeVelocityByLerping(*rb, ValueOf(_input) * Length(horizontal), kWallJumpSteerRate);
+    CharacterRotator::LerpLookTowardsDirection(*transform, Utility::AsXZOnlyV3(rb->Velocity()));
+}
+
+// --- Web dash ---
+
+void WebDashState::OnEnter() {
+    StateBase::OnEnter();
+    if (const Handle<BoolVariable> start = _startGrapplePointDash.Get())
+        start->SetValue(false);
+    if (rb)
+        rb->SetKinematic(true);
+    m_stoppedWebShooter = false;
+    m_timeToStopWebShooter = Time::Now() + _webShooterStopDelayDuration;
+    if (const Handle<GrapplePointDetectorSO> detector = Detector())
+        transform->LookAt(detector->AttachPoint());
+}
+
+void WebDashState::OnExit() {
+    StateBase::OnExit();
+    if (rb)
+        rb->SetKinematic(false);
+}
+
+void WebDashState::OnFixedUpdate() {
+    const Handle<GrapplePointDetectorSO> detector = Detector();
+    if (!detector)
+        return;
+    if (!m_stoppedWebShooter) {
+        if (Time::Now() <= m_timeToStopWebShooter)
+            return;
+        if (const Handle<WebShooterManager> launchers = _webShooterManager.Get()) {
+            launchers->StopShooter(WebShooterHand::Left, _stopWebShooterDuration);
+            launchers->StopShooter(WebShooterHand::Right, _stopWebShooterDuration);
+        }
+        m_stoppedWebShooter = true;
+    }
+    const Vec3 target = detector->AttachPoint();
+    MoveTowardsPoint(*transform, target, _speed * Time::kFixedDelta);
+    const float squaredDistance = SquaredLength(target - transform->Position());
+    if (squaredDistance < kArrivedSquaredDistance) {
+        transform->SetPosition(target);
+        Finish();
+    } else if (squaredDistance > kCameraFollowSquaredDistance) {
+        CameraRigManager::Instance().LookTowardsPoint(target, kCameraTurnRate * Time::kFixedDelta, false, 1, kNoClamp);
+    }
+}
+
+// --- Hanging at the point ---
+
+void GrapplePointHangState::OnEnter() {
+    StateBase::OnEnter();
+    if (rb)
+        rb->constraints = RigidbodyConstraints::FreezeAll();
+    fwd = Utility::AsXZOnlyV3(transform->Forward());
+    const Handle<GrapplePointDetectorSO> detector = Detector();
+    const Handle<IGrapple> current = detector ? detector->GrappleCurrent() : nullptr;
+    const bool onEdge = current && current.As<BuildingEdgeGrapple>();
+    GetBlackboard().Set<int>(kLandingIndex, onEdge ? kLandingFromEdge : kLandingFromPoint);
+}
+
+void GrapplePointHangState::OnExit() {
+    StateBase::OnExit();
+    if (rb)
+        rb->constraints = RigidbodyConstraints::FreezeRotation();
+}
+
+void GrapplePointHangState::OnFixedUpdate() {
+    if (ValueOf(_swingInputDetected))
+        GetBlackboard().Set<int>(kLandingIndex, kLandingFromEdge);
+    if (const Handle<GrapplePointDetectorSO> detector = Detector())
+        MoveTowardsPoint(*transform, detector->AttachPoint(), kHangPullSpeed * Time::kFixedDelta);
+    const Vec3 look = ValueOf(_inputDirectionDetected) ? ValueOf(_inputDirection) : fwd;
+    CharacterRotator::LookTowardsDirection(*transform, look);
+    TurnCameraTowards(look, kCameraTurnRate * Time::kFixedDelta);
+}
+
+// --- Walking along the edge ---
+
+void GrapplePointMovementState::OnEnter() {
+    StateBase::OnEnter();
+    UpdateEdgeDirection();
+    if (rb)
+        rb->constraints = kFreezeRotationAndHeight;
+    if (const Handle<BoolVariable> takedown = _takedownInputDetected.Get())
+        takedown->SetValue(false);
+}
+
+void GrapplePointMovementState::OnExit() {
+    StateBase::OnExit();
+    if (rb)
+        rb->constraints = RigidbodyConstraints::FreezeRotation();
+    GetBlackboard().Set<bool>(JumpTakedownTrigger(), false);
+    if (const Handle<GrapplePointDetectorSO> detector = Detector())
+        detector->DisableUI();
+}
+
+void GrapplePointMovementState::UpdateEdgeDirection() {
+    const Handle<GrapplePointDetectorSO> detector = Detector();
+    const Handle<IGrapple> current = detector ? detector->GrappleCurrent() : nullptr;
+    const Handle<GrapplePoint> point = current.As<GrapplePoint>();
+    if (!point)
+        return;
+    if (point->AxisDirection() == GrapplePointDirection::X)
+        mDirection = kRight;
+    else if (point->AxisDirection() == GrapplePointDirection::Z)
+        mDirection = kForward;
+}
+
+void GrapplePointMovementState::OnUpdate() {
+    Move();
+    if (TryJumpTakedown())
+        return;
+    if (const Handle<GrapplePointDetectorSO> detector = Detector())
+        detector->FindAndPlay(CameraForward(), true);
+}
+
+Vec3 GrapplePointMovementState::Input() const {
+    return ValueOf(_directionInput);
+}
+
+void GrapplePointMovementState::Move() {
+    if (!rb)
+        return;
+    const Vec3 input = Input();
+    const float stick = ValueOf(_directionInputMagnitude);
+    const Handle<GrapplePointDetectorSO> detector = Detector();
+    if (ValueOf(_directionInputDetected) && stick > kWalkStickThreshold && detector) {
+        const Vec3 probe = input + kEdgeProbeDrop;
+        if (Physics::Raycast(transform->Position() + kUp, probe, kEdgeProbeLength, detector->GetLayerMask(),
+                             Triggers::Include)) {
+            const Vec3 along = Angle(input, mDirection) > 90 ? -mDirection : mDirection;
+            rb->SetVelocity(along * ValueOf(_movementSpeed));
+            m_mixerValue = stick;
+            if (mAnimationState)
+                mAnimationState->SetParameter(m_mixerValue);
+            CharacterRotator::LookTowardsDirection(*transform, along);
+            return;
+        }
+    }
+    rb->SetVelocity(kZero);
+    m_mixerValue -= m_mixerValue * std::min(1.0f, kMixerEaseRate * Time::Delta());
+    if (mAnimationState)
+        mAnimationState->SetParameter(m_mixerValue);
+    const Vec3 facing = ValueOf(_directionInputDetected) ? input : Utility::AsXZOnlyV3(transform->Forward());
+    CharacterRotator::LookTowardsDirection(*transform, facing);
+}
+
+bool GrapplePointMovementState::TryJumpTakedown() {
+    const Handle<TransformVariable> enemyTarget = _enemyTarget.Get();
+    const Handle<SceneObject> enemy = enemyTarget ? enemyTarget->Value() : nullptr;
+    if (!enemy || !ValueOf(_takedownInputDetected))
+        return false;
+    if (const Handle<TransformVariable> victim = _victim.Get())
+        victim->SetValue(enemy);
+    if (rb)
+        rb->SetVelocity(kZero);
+    if (const Handle<ITakedownable> takedownable = enemy->GetComponent<ITakedownable>())
+        takedownable->PrepareToTakenDown();
+    GetBlackboard().Set<bool>(JumpTakedownTrigger(), true);
+    return true;
+}
+
+// --- The vault over a roof edge ---
+
+void BuildingEdgeGrapplePointJumpState::OnEnter() {
+    AerialState::OnEnter();
+    CameraRigManager::Instance().ActivateSpeedFX(true);
+    AudioManager::Instance().PlayGruntSound();
+    const Vec3 facing = Utility::AsXZOnlyV3(transform->Forward());
+    Vec3 direction = facing;
+    if (ValueOf(_inputDetected)) {
+        const Vec3 input = Utility::AsXZOnlyV3(ValueOf(_input));
+        // Angle reads 0 when it cannot be measured, so a zero facing or stick takes the stick.
+        if (Angle(facing, input) <= kVaultInputAngle)
+            direction = input;
+    }
+    if (rb)
+        rb->SetVelocity(Normalized(direction) * forwardSpeed + kUp * upSpeed);
+}
+
+void BuildingEdgeGrapplePointJumpState::OnExit() {
+    AerialState::OnExit();
+    CameraRigManager::Instance().ActivateSpeedFX(false);
+}
+
+} // namespace varnel
