@@ -1,0 +1,24 @@
+#include "Scripts/Combat/Melee/CombatAttackData.h"
+
+#include "Engine/Loop/Time.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(CombatAttackData)
+
+void CombatAttackData::OnFixedUpdate(SceneObject& source, Vec3 targetToAttack,
+                                     const AttackConfiguration* configuration) {
+    MoveTowardsTarget(source, targetToAttack, configuration);
+}
+
+void CombatAttackData::MoveTowardsTarget(SceneObject& transform, Vec3 targetToAttack,
+                                         const AttackConfiguration* configuration) {
+    if (!configuration) {
+        Log::Error("Attack configuration is null ({})", Name());
+        return;
+    }
+    const float step = Time::Delta() * configuration->HostMoveTowardsSpeed;
+    transform.SetPosition(MoveTowards(transform.Position(), targetToAttack, step));
+}
+
+} // namespace varnel

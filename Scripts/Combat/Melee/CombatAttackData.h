@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Math/Vector.h"
+#include "Scripts/Combat/Skills/SkillData.h"
+
+namespace varnel {
+
+/// The limb that strikes in a phase of an attack.
+VARNEL_DEFINE_ENUM(AttackingLimb, None, LeftFoot, RightFoot, LeftHand, RightHand)
+
+/// One phase of an attack, up to one of its animation's attack events.
+struct AttackConfiguration {
+    std::string Name;
+    /// Seconds; only reported.
+    float Time = 0;
+    varnel::AttackingLimb AttackingLimb = varnel::AttackingLimb::None;
+    /// Metres in front of the attacker: x where the victim is placed and the attack point starts, y where it ends.
+    Vec2 GuestPosition{1, 1};
+    /// Seconds of the attack point's travel.
+    float GuestLerpDuration = 0;
+    /// Closes in on the target along a timed straight line instead of walking towards it.
+    bool IsLerping = false;
+    /// Metres a second of the walk towards the target.
+    float HostMoveTowardsSpeed = 1;
+    /// Seconds of the timed approach.
+    float LerpingDuration = 0;
+    /// Metres short of the target at which the timed approach ends.
+    float LerpDistToTarget = 2;
+
+    VARNEL_RECORD(AttackConfiguration, Name, Time, AttackingLimb, GuestPosition, GuestLerpDuration, IsLerping,
+                  HostMoveTowardsSpeed, LerpingDuration, LerpDistToTarget)
+};
+
+/// An attack: a skill whose animation is split into phases by its attack events, one configuration each.
+class CombatAttackData : public SkillData {
+public:
+    [[nodiscard]] std::span<const AttackConfiguration> AttackConfigurations() const { return _attackConfigurations; }
+    /// The point of impact, in the attacker's space.
+    [[nodiscard]] Vec3 AttackLocalPosition() const { return _attackLocalPosition; }
+
+    /// One step of a phase's approach: MoveTowardsTarget.
+    virtual void OnFixedUpdate(SceneObject& source, Vec3 targetToAttack, const AttackConfiguration* configuration);
+    /// Moves `transform` straight towards the point by the phase's speed for one step of game time (the frame's, or
+    /// the physics step's inside one), stopping on it. Without a configuration logs an error and moves nothing.
+    void MoveTowardsTarget(SceneObject& transform, Vec3 targetToAttack, const AttackConfiguration* configuration);
+
+private:
+    std::vector<AttackConfiguration> _attackConfigurations;
+    Vec3 _attackLocalPosition = kZero;
+
+    VARNEL_CLASS(CombatAttackData, SkillData, _attackConfigurations, _attackLocalPosition)
+};
+
+} // namespace varnel

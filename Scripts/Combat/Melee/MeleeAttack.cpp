@@ -1,0 +1,7 @@
+#include "Scripts/Combat/Melee/MeleeAttack.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(MeleeAttack)
+
+} // namespace varnel

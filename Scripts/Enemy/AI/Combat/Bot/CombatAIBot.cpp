@@ -1,0 +1,158 @@
+#include "Scripts/Enemy/AI/Combat/Bot/CombatAIBot.h"
+
+#include "Engine/Loop/Time.h"
+#include "Engine/Navigation/NavigationAgent.h"
+#include "Scripts/Core/Utilities/SceneUtility.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+
+namespace varnel {
+namespace {
+
+constexpr float kRankedOut = 1000000;
+constexpr std::array kCandidateAngles{0.0f, 90.0f, 180.0f, 270.0f};
+
+} // namespace
+
+VARNEL_REGISTER(CombatAIBotDataSO)
+VARNEL_REGISTER(CombatAIBot)
+
+float CombatBotAIRepositioningHysteresis::WaitingTime() const {
+    return Time::Now() - LastMoveTime;
+}
+
+float CombatAIBotDataSO::RangeFor(CharacterCombatType type) const {
+    if (const float* range = OptimalRangeToPlayer.Find(type))
+        return *range;
+    Log::Error("OptimalRangeToPlayer has no entry for {}", type);
+    return 0;
+}
+
+void CombatAIBotDataSO::Initialize() {
+    SingletonAsset::Initialize();
+    if (!_enemyListVar) {
+        Log::Error("_enemyListVar is null ({})", Name());
+        return;
+    }
+    _enemyList.clear();
+    HandleEnemyListChange();
+}
+
+void CombatAIBotDataSO::Deinitialize() {
+    if (_enemyListVar) {
+        _enemyListVar->OnItemAdded.Unsubscribe(this);
+        _enemyListVar->OnItemRemoved.Unsubscribe(this);
+    }
+    SingletonAsset::Deinitialize();
+}
+
+void CombatAIBotDataSO::HandleEnemyListChange() {
+    _enemyListVar->OnItemAdded.Unsubscribe(this);
+    _enemyListVar->OnItemRemoved.Unsubscribe(this);
+    _enemyListVar->OnItemAdded.Subscribe(this, &CombatAIBotDataSO::OnEnemyAdded);
+    _enemyListVar->OnItemRemoved.Subscribe(this, &CombatAIBotDataSO::OnEnemyRemoved);
+    for (const Handle<SceneObject>& enemy : std::vector(_enemyListVar->Items()))
+        OnEnemyAdded(enemy);
+}
+
+void CombatAIBotDataSO::OnEnemyAdded(Handle<SceneObject> enemy) {
+    if (const Handle<CombatAIBot> bot = enemy ? enemy->GetComponent<CombatAIBot>() : nullptr)
+        _enemyList.push_back(bot);
+}
+
+void CombatAIBotDataSO::OnEnemyRemoved(Handle<SceneObject> enemy) {
+    std::erase_if(_enemyList, [&](const Handle<CombatAIBot>& bot) { return !bot || bot->Owner().Id() == enemy.Id(); });
+}
+
+void CombatAIBot::Start() {
+    mNavigationAgent = GetComponent<varnel::NavigationAgent>();
+    _enemy = GetComponent<varnel::Enemy>();
+    if (!_aiController)
+        _aiController = GetComponent<AIController>();
+    if (!_data)
+        _data = &CombatAIBotDataSO::Instance();
+}
+
+CharacterCombatType CombatAIBot::EnemyType() const {
+    return _enemy ? _enemy->EnemyType : CharacterCombatType::Melee;
+}
+
+std::optional<Vec3> CombatAIBot::GetNewPosition() const {
+    const Handle<SceneObject> player = _data ? _data->Player() : nullptr;
+    if (!player)
+        return std::nullopt;
+    const Vec3 center = player->Position();
+    const Vec3 away = Owner().Position() - center;
+    const Vec3 u = Normalized(Vec3(away.x, 0, away.z));
+    const float range = _data->RangeFor(EnemyType());
+    std::optional<Vec3> best;
+    float bestRanking = std::numeric_limits<float>::max();
+    for (const float angle : kCandidateAngles) {
+        const Vec3 candidate = center + AngleAxis(angle, kUp) * u * range;
+        if (CheckIfPointOccupied(candidate))
+            continue;
+        const float ranking = GetRanking(candidate);
+        if (ranking < bestRanking) {
+            bestRanking = ranking;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+bool CombatAIBot::CheckIfPointOccupied(Vec3 position, Handle<SceneObject>* collidedEnemy) const {
+    for (const Handle<CombatAIBot>& other : _data->EnemyList()) {
+        if (!other || other->Id() == Id())
+            continue;
+        if (Distance(other->CombatPosition(), position) <= _data->SafeSpace) {
+            if (collidedEnemy)
+                *collidedEnemy = Handle<SceneObject>::FromId(other->Owner().Id());
+            return true;
+        }
+    }
+    return false;
+}
+
+float CombatAIBot::GetRanking(Vec3 point) const {
+    const float fromBot = Distance(Owner().Position(), point);
+    if (fromBot <= _data->MinNewPointDistToCurrent)
+        return kRankedOut;
+    const float fromPlayer = Distance(_data->Player()->Position(), point);
+    return fromBot + fromPlayer + std::abs(fromPlayer - _data->RangeFor(EnemyType()));
+}
+
+void CombatAIBot::StartAgent() {
+    if (SquaredLength(CombatPosition()) < 9.9999994e-11f) {
+        Log::Warning("Assigned destination is default for {}, return", Owner().Name());
+        return;
+    }
+    Log::Info("Moving {} to new position", Owner().Name());
+    if (!mNavigationAgent)
+        return;
+    if (mNavigationAgent->IsStopped())
+        mNavigationAgent->SetStopped(false);
+    mNavigationAgent->SetDestination(CombatPosition());
+}
+
+void CombatAIBot::StopAgent() {
+    if (mNavigationAgent && mNavigationAgent->IsOnNavigationMesh())
+        mNavigationAgent->SetStopped(true);
+    RepositioningHysteresis.LastMoveTime = Time::Now();
+}
+
+bool CombatAIBot::IsStopped() const {
+    return mNavigationAgent && mNavigationAgent->IsOnNavigationMesh() && mNavigationAgent->IsStopped();
+}
+
+bool CombatAIBot::AgentReachedDestination() const {
+    return mNavigationAgent && mNavigationAgent->IsOnNavigationMesh() && Utility::ReachedDestination(*mNavigationAgent);
+}
+
+bool CombatAIBot::AgentHasPath() const {
+    return mNavigationAgent && mNavigationAgent->IsOnNavigationMesh() && mNavigationAgent->HasPath();
+}
+
+bool CombatAIBot::IsMoving() const {
+    return !IsStopped() && AgentHasPath() && !AgentReachedDestination();
+}
+
+} // namespace varnel

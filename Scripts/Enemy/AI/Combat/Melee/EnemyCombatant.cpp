@@ -1,0 +1,95 @@
+#include "Scripts/Enemy/AI/Combat/Melee/EnemyCombatant.h"
+
+#include "Engine/Loop/Time.h"
+#include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
+#include "Scripts/Enemy/AI/Commands/CompoundCommand.h"
+#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
+#include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
+#include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Enemy/Character/EnemyData.h"
+
+namespace varnel {
+namespace {
+
+constexpr float kTurnSpeed = 300;
+constexpr float kTurnTolerance = 5;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kArrivalDistance = 0.1f;
+
+} // namespace
+
+VARNEL_REGISTER(EnemyCombatant)
+
+void EnemyCombatant::Start() {
+    if (!_aiController)
+        _aiController = GetComponent<AIController>();
+    if (!_enemy)
+        _enemy = GetComponent<Enemy>();
+    _lastAttackTime = -attackCooldown;
+}
+
+void EnemyCombatant::OnDestroy() {
+    m_attackCommand.reset();
+}
+
+bool EnemyCombatant::CanAttack() const {
+    if (m_isAttacking || !_aiController || !_aiController->CanReceiveCommands)
+        return false;
+    if (attackCooldown > Time::Now() - _lastAttackTime)
+        return false;
+    const auto& current = _aiController->CurrentCommand();
+    if (current && current->Priority != CommandPriority::Low)
+        return false;
+    return _enemy && _enemy->CurrentHealth > 0;
+}
+
+void EnemyCombatant::AssignAttackJob(Handle<SceneObject> target) {
+    Log::Info("Assigning attack job to {} on {}", Owner().Name(), target ? target->Name() : "nothing");
+    m_isAttacking = true;
+    _aiController->ClearScriptedCommands();
+    _aiController->ForceStopCurrentCommand();
+
+    const Handle<EnemyAttackSelector> selector = GetComponent<EnemyAttackSelector>();
+    const bool hasChosen = selector && selector->TrySelectAndExecuteAttack();
+    const Handle<EnemyDataBehaviour> data = GetComponent<EnemyDataBehaviour>();
+    if (!hasChosen || !target || !data) {
+        EndJob(false);
+        return;
+    }
+    const Vec3 towards = target->Position() - Owner().Position();
+    auto job = std::make_shared<CompoundCommand>(std::vector<std::shared_ptr<CommandBase>>{
+        std::make_shared<RotateTowardsCommand>(Vec3(towards.x, 0, towards.z), kTurnSpeed, kTurnTolerance),
+        std::make_shared<PlayAnimationCommand>(data->TransitionOf(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation),
+                                               kFadeSeconds, kFadeSeconds, false),
+        std::make_shared<MoveToTransformCommand>(target, selector->AttackData()->distanceToPlayer, kArrivalDistance,
+                                                 true),
+        std::make_shared<AttackCommandNew>(target)});
+    job->OnCommandCompleted.Subscribe(this, &EnemyCombatant::EndJob);
+    if (!_aiController->EnqueueCommand(job)) {
+        EndJob(false);
+        return;
+    }
+    Log::Info("Enqueued attack command for {}", Owner().Name());
+    m_attackCommand = job;
+}
+
+// A job that some other issuer cleared from the queue unseen still ends here.
+void EnemyCombatant::CancelAttackJob() {
+    _aiController->ClearScriptedCommands();
+    _aiController->ForceStopCurrentCommand();
+    if (m_isAttacking)
+        EndJob(false);
+}
+
+void EnemyCombatant::EndJob(bool success) {
+    OnAttackComplete.Raise(*this);
+    m_isAttacking = false;
+    _lastAttackTime = Time::Now();
+    m_attackCommand.reset();
+    Log::Info("Attack command completed for {} with success: {}", Owner().Name(), success);
+}
+
+} // namespace varnel

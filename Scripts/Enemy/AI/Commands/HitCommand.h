@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Animation/AnimationTransition.h"
+#include "Scripts/Enemy/AI/Commands/CommandBase.h"
+
+namespace varnel {
+
+class AnimationState;
+class IDamagable;
+class SceneObject;
+
+/// Plays a hit reaction from its start: the enemy turns towards the attacker (or, hit from behind, away from it) and
+/// the command ends when the animation does. Without an animation component or transition it ends on its next tick.
+class HitCommand : public CommandBase {
+public:
+    /// `damagable` is the hit enemy's own, and must live as long as the enemy.
+    HitCommand(Handle<SceneObject> transform, IDamagable& damagable, AnimationTransition transition);
+
+protected:
+    bool InitializeCommand(AIController& controller) override;
+    bool ExecuteCommand(AIController& controller) override;
+
+private:
+    void OnAnimationEnd();
+
+    Handle<SceneObject> transform;
+    IDamagable* m_damagable;
+    AnimationTransition m_transition;
+    Handle<AnimationState> m_animState;
+
+    VARNEL_CLASS(HitCommand, CommandBase)
+};
+
+} // namespace varnel

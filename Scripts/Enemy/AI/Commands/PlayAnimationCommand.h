@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Animation/AnimationTransition.h"
+#include "Scripts/Enemy/AI/Commands/CommandBase.h"
+
+namespace varnel {
+
+class AnimationComponent;
+class AnimationState;
+
+/// Plays one animation on the enemy, and ends in one of three ways: at the animation's end (`waitForEnd`), after
+/// `fixedDuration` seconds of game time with the animation stretched to fit, or on its first step (neither).
+/// A missing animation component or transition logs an error and ends the command, with success, on its next tick.
+class PlayAnimationCommand : public CommandBase {
+public:
+    PlayAnimationCommand() = default;
+    PlayAnimationCommand(const AnimationTransition& animTransition, float inFadeDuration, float outFadeDuration,
+                         bool waitUntilAnimationEnds);
+    PlayAnimationCommand(const AnimationTransition& animTransition, float fixedAnimDuration, float inFadeDuration,
+                         float outFadeDuration);
+
+    /// "PlayAnimation " and the playing clip's name; no name before it plays or for a mixer.
+    [[nodiscard]] std::string CommandName() const override;
+
+    AnimationTransition transition;
+    /// Seconds.
+    float fadeInDuration = 0;
+    float fadeOutDuration = 0;
+    bool waitForEnd = false;
+    /// Seconds; none unless above 0.
+    float fixedDuration = 0;
+
+protected:
+    bool InitializeCommand(AIController& controller) override;
+    bool ExecuteCommand(AIController& controller) override;
+
+private:
+    void OnAnimationEnd();
+
+    float timer = 0;
+    Handle<AnimationComponent> animationComponent;
+    Handle<AnimationState> animState;
+
+    VARNEL_CLASS(PlayAnimationCommand, CommandBase)
+};
+
+} // namespace varnel

@@ -1,0 +1,144 @@
+#include "Scripts/Enemy/Character/Enemy.h"
+
+#include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/UI/Indicators/TargetMarker.h"
+#include "Scripts/Core/Assets/GameAssetDatabase.h"
+#include "Scripts/Core/Audio/AudioManager.h"
+#include "Scripts/Core/Debug/DebugUtils.h"
+#include "Scripts/Core/Variables/GameConfiguration.h"
+#include "Scripts/Core/Variables/StaticVariables.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
+#include "Scripts/Enemy/Formation/EnemyManager.h"
+#include "Scripts/Player/Animation/AttackerVictimAnimationSO.h"
+#include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
+
+namespace varnel {
+namespace {
+
+constexpr float kFadeSeconds = 0.25f;
+
+const AnimationTransition& GenericAnimation(GenericAnimationName name) {
+    static const AnimationTransition kNone;
+    const AnimationTransition* transition = GenericAnimationContainerSO::Instance().Animations.Find(name);
+    return transition ? *transition : kNone;
+}
+
+} // namespace
+
+VARNEL_REGISTER(Enemy)
+
+void Enemy::Start() {
+    if (_enemyFormationManager)
+        _enemyFormationManager->AddUnit(*this);
+    else
+        DebugUtils::LogError(fmt::format("No _enemyFormationManager for {}", Owner().Name()));
+    OnDeath.Subscribe(this, &Enemy::MoveToDeadLayer);
+    OnDeath.Subscribe(this, &Enemy::DisableTarget);
+    OnDeath.Subscribe(this, &Enemy::PlayDeathAnimation);
+    OnDeath.Subscribe(this, &Enemy::PlayDeathSound);
+    OnDeath.Subscribe(this, [this] { RemovePatrolingUnit(); });
+}
+
+void Enemy::OnDestroy() {
+    RemovePatrolingUnit();
+}
+
+void Enemy::MoveToPoint() {
+    if (_navigationAgent)
+        _navigationAgent->SetDestination(PointPosition);
+}
+
+void Enemy::RemovePatrolingUnit() {
+    if (_enemyFormationManager)
+        _enemyFormationManager->RemoveUnit(*this);
+}
+
+void Enemy::ReceiveHit(AttackType type, Vec3 attackDirection, float knockbackDistance, float knockupDistance,
+                       bool lookAtAttackDirection) {
+    CharacterBase::ReceiveHit(type, attackDirection, knockbackDistance, knockupDistance, lookAtAttackDirection);
+    StaticVariables::InvokeEnemyHit(*this);
+}
+
+void Enemy::MoveToDeadLayer(CharacterBase& character) {
+    character.Owner().SetLayer(GameConfiguration::Instance().DeadEnemyLayerMask.First());
+}
+
+void Enemy::DisableTarget(CharacterBase& character) {
+    Log::Info("Disabling target for {}", character.Name());
+    if (_target)
+        _target->SetEnabled(false);
+}
+
+void Enemy::PlayDeathAnimation(CharacterBase&) {
+    const Handle<AIController> controller = GetComponent<AIController>();
+    if (!controller)
+        return;
+    controller->ForceStopAndClearCommands();
+    auto death = std::make_shared<PlayAnimationCommand>(GenericAnimation(GenericAnimationName::Die), kFadeSeconds,
+                                                        kFadeSeconds, true);
+    death->Log = true;
+    death->Priority = CommandPriority::Critical;
+    controller->EnqueueCommand(death);
+    controller->CanReceiveCommands = false;
+}
+
+void Enemy::PlayDeathSound(CharacterBase&) {
+    AudioManager::Instance().Play(SoundName::Takedown1);
+}
+
+std::shared_ptr<PlayAnimationCommand> Enemy::PlayAnimation(AIController& commandController,
+                                                           const AnimationTransition& transition,
+                                                           CommandPriority priority) {
+    commandController.ForceStopAndClearCommands();
+    auto command = std::make_shared<PlayAnimationCommand>(transition, kFadeSeconds, kFadeSeconds, true);
+    command->Priority = priority;
+    return commandController.EnqueueCommand(command) ? command : nullptr;
+}
+
+void Enemy::PrepareToTakenDown() {
+    if (_onPrepareToTakenDown)
+        _onPrepareToTakenDown(*this);
+    _beingTakedown = true;
+    if (const Handle<AIController> controller = GetComponent<AIController>())
+        PlayAnimation(*controller, GenericAnimation(GenericAnimationName::Surprised), CommandPriority::Medium);
+}
+
+void Enemy::Takedown(Vec3 attackDirection) {
+    _takedownDirection = attackDirection;
+    const Handle<AIController> controller = GetComponent<AIController>();
+    if (!controller)
+        return;
+    controller->CanReceiveCommands = false;
+    const auto& takedown = AttackerVictimAnimationSO::Instance().CurrentAnimation();
+    const auto command =
+        PlayAnimation(*controller, takedown ? takedown->VictimAnimation : AnimationTransition{}, CommandPriority::Critical);
+    if (!command)
+        return;
+    command->OnCommandCompleted.Subscribe(this, [this](bool success) {
+        AudioManager::Instance().Play(SoundName::Takedown1);
+        if (!success) {
+            Log::Warning("Failed to kill");
+            return;
+        }
+        KillWithoutAnimation();
+        StaticVariables::InvokeTakedownPerformed(*this);
+    });
+}
+
+void Enemy::SetModel(const CharacterAssetReference& characterAsset) {
+    if (const Handle<CharacterModelSetter> setter = GetComponent<CharacterModelSetter>())
+        setter->SetModel(characterAsset);
+}
+
+void Enemy::SetWeapon(const TemplateAssetReference& weaponAsset, WeaponHand weaponHand) {
+    const TemplateAsset* record = weaponAsset.ID().empty() ? nullptr : weaponAsset.Asset();
+    const Handle<CharacterModelSetter> setter = GetComponent<CharacterModelSetter>();
+    if (!record || !record->Template() || !setter) {
+        Log::Warning("Weapon asset is null or has no template assigned for enemy {}", Owner().Name());
+        return;
+    }
+    setter->AttachWeaponToHand(*record->Template(), weaponHand);
+}
+
+} // namespace varnel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace varnel {
+
+/// Turns every blow its enemy takes into a critical hit reaction on the enemy's queue: whatever ran is stopped, the
+/// hit animation plays, then the "Prepare" stance. A blow during a reaction starts a fresh one.
+class EnemyHit : public Component {
+public:
+    /// From the moment a reaction is queued until it ends.
+    bool IsBeingHit = false;
+
+private:
+    void Start() override;
+    void OnAttacked();
+
+    VARNEL_CLASS(EnemyHit, Component)
+};
+
+} // namespace varnel

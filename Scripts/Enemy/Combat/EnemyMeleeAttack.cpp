@@ -1,0 +1,56 @@
+#include "Scripts/Enemy/Combat/EnemyMeleeAttack.h"
+
+#include "Scripts/Combat/Health/IDamagable.h"
+#include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
+
+namespace varnel {
+namespace {
+
+/// The reach of a blow, squared metres on the ground.
+constexpr float kSquaredReach = 4.25f;
+/// Facings closer than this, in degrees, put the enemy at the player's back.
+constexpr float kBackAttackAngle = 60;
+constexpr float kKnockback = 0.25f;
+constexpr float kBlowDamage = 10;
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+} // namespace
+
+VARNEL_REGISTER(EnemyMeleeAttack)
+
+void EnemyMeleeAttack::Start() {
+    if (const Handle<MeleeAttackAnimationEvents> events = GetComponent<MeleeAttackAnimationEvents>())
+        events->CombatEventCallback.Subscribe(this, &EnemyMeleeAttack::Attack);
+}
+
+bool EnemyMeleeAttack::CheckPlayerInRange() const {
+    const Handle<SceneObject> player = _playerTransformVar ? _playerTransformVar->Value() : nullptr;
+    if (!player)
+        return false;
+    const Vec3 offset = Flat(player->Position() - Owner().Position());
+    if (SquaredLength(offset) >= kSquaredReach)
+        return false;
+    const Vec3 facing = Flat(Owner().Forward());
+    const bool isDegenerate = Length(offset) * Length(facing) < 1e-15f;
+    return (isDegenerate ? 0 : Angle(offset, facing)) <= _angle;
+}
+
+void EnemyMeleeAttack::Attack(AttackType attackType) {
+    if (attackType == AttackType::None || !CheckPlayerInRange())
+        return;
+    SceneObject& player = *_playerTransformVar->Value();
+    IDamagable* target = nullptr;
+    for (const auto& component : player.Components())
+        if ((target = dynamic_cast<IDamagable*>(component.get())))
+            break;
+    if (!target)
+        return;
+    const bool atBack = Angle(player.Forward(), Owner().Forward()) < kBackAttackAngle;
+    target->TakeDamage(kBlowDamage, Owner().Forward(), atBack ? AttackType::AttackFromTheBack : attackType,
+                       atBack ? -kKnockback : kKnockback, 0, false);
+}
+
+} // namespace varnel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Scripts/Combat/Melee/MeleeAttack.h"
+#include "Scripts/Core/Variables/GameVariables.h"
+
+namespace varnel {
+
+/// An enemy's melee blows: each attack event of its animations hurts the player when the player stands within about
+/// two metres and `_angle` degrees of the enemy's facing. A blow to the player's back becomes a back attack.
+class EnemyMeleeAttack : public MeleeAttack {
+public:
+    void Attack(AttackType attackType) override;
+    [[nodiscard]] bool CheckPlayerInRange() const;
+
+private:
+    void Start() override;
+
+    Handle<TransformVariable> _playerTransformVar;
+
+    VARNEL_CLASS(EnemyMeleeAttack, MeleeAttack, _playerTransformVar)
+};
+
+} // namespace varnel

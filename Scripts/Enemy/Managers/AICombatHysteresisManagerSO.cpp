@@ -1,0 +1,152 @@
+#include "Scripts/Enemy/Managers/AICombatHysteresisManagerSO.h"
+
+#include "Engine/Loop/Time.h"
+#include "Scripts/Core/Utilities/SceneUtility.h"
+#include "Scripts/Enemy/AI/Combat/Bot/CombatAIBot.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/AI/Commands/CompoundCommand.h"
+#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
+#include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
+#include "Scripts/Enemy/Character/EnemyData.h"
+
+#include <limits>
+
+namespace varnel {
+namespace {
+
+constexpr float kTurnSpeed = 300;
+constexpr float kTurnTolerance = 5;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kArrivalDistance = 0.1f;
+/// So that every bot starts a detection with the lowest threshold.
+constexpr float kLongAgo = -1000;
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+} // namespace
+
+VARNEL_REGISTER(AICombatHysteresisManagerSO)
+VARNEL_REGISTER(AICombatHysteresisManagerMB)
+
+void AICombatHysteresisManagerSO::Initialize() {
+    AssetBehaviourSingleton::Initialize();
+    m_lastCheckTime = 0;
+    if (!_data || !_data->PlayerDetectedVar() || !World::IsPlaying())
+        return;
+    _data->PlayerDetectedVar()->OnValueChanged.Unsubscribe(this);
+    _data->PlayerDetectedVar()->OnValueChanged.Subscribe(this, &AICombatHysteresisManagerSO::OnPlayerDetectedAction);
+    BehaviourInstance()->Owner().SetActive(_data->PlayerDetected());
+}
+
+void AICombatHysteresisManagerSO::Deinitialize() {
+    if (_data && _data->PlayerDetectedVar())
+        _data->PlayerDetectedVar()->OnValueChanged.Unsubscribe(this);
+    AssetBehaviourSingleton::Deinitialize();
+}
+
+void AICombatHysteresisManagerSO::OnPlayerDetectedAction(bool value) {
+    if (value)
+        Log::Info("Player detected, activating CombatBotAIRepositioningHysteresisManager");
+    else
+        Log::Info("Player lost, deactivating CombatBotAIRepositioningHysteresisManager");
+    if (const Handle<AICombatHysteresisManagerMB> host = BehaviourInstance())
+        host->Owner().SetActive(value);
+    for (const Handle<CombatAIBot>& bot : _data->EnemyList())
+        if (bot)
+            bot->RepositioningHysteresis.LastMoveTime = kLongAgo;
+}
+
+void AICombatHysteresisManagerSO::OnBehaviourUpdate() {
+    const float now = Time::Now();
+    if (now - m_lastCheckTime < _checkFrequency)
+        return;
+    m_lastCheckTime = now;
+    if (!_data || _data->EnemyList().empty()) {
+        Log::Info("Enemy list is 0, return");
+        return;
+    }
+    Check();
+}
+
+float AICombatHysteresisManagerSO::ThresholdFor(float gain, float waitingTime) const {
+    const Vec2 band = gain >= 0 ? _fwdHystTreshold : _backHystTreshold;
+    const float t = _maxTime > 0 ? std::clamp(waitingTime / _maxTime, 0.0f, 1.0f) : 1.0f;
+    return band.y + (band.x - band.y) * t;
+}
+
+void AICombatHysteresisManagerSO::Check() {
+    Vec3 spot;
+    if (!IterateToNextBotIndex(spot) || !_data->Player())
+        return;
+    CombatAIBot& bot = *_data->EnemyList()[static_cast<std::size_t>(mLastEnemyRepositionCheckIndex)];
+    const Vec3 position = bot.Owner().Position();
+    const Vec3 player = _data->Player()->Position();
+    const Vec3 ideal = player - Normalized(player - position) * _data->RangeFor(bot.EnemyType());
+    const float gain = Distance(ideal, position) - Distance(ideal, spot);
+    Log::Info("{} distChanged: {}", bot.Owner().Name(), gain);
+    if (bot.IsMoving()) {
+        const Vec3 destination = bot.CombatPosition();
+        if (Distance(destination, position) < threshold_distToCurrWait ||
+            Distance(destination, spot) < threshold_distCurrWaitToNewWait)
+            return;
+    }
+    const float threshold = ThresholdFor(gain, bot.RepositioningHysteresis.WaitingTime());
+    if (std::abs(gain) <= threshold) {
+        Log::Info("not enough dist change ({}) for {} to move {} with current hyst {}", std::abs(gain),
+                  bot.Owner().Name(), gain >= 0 ? "forward" : "backwards", threshold);
+        return;
+    }
+    bot.SetCombatPosition(spot);
+    StartMoving(bot, spot);
+}
+
+bool AICombatHysteresisManagerSO::IterateToNextBotIndex(Vec3& position) {
+    const std::vector<Handle<CombatAIBot>>& bots = _data->EnemyList();
+    const int count = static_cast<int>(bots.size());
+    position = kZero;
+    for (int tried = 0; tried < count; ++tried) {
+        mLastEnemyRepositionCheckIndex = (mLastEnemyRepositionCheckIndex + 1) % count;
+        const Handle<CombatAIBot>& bot = bots[static_cast<std::size_t>(mLastEnemyRepositionCheckIndex)];
+        if (!bot || !bot->AiController() || !bot->AiController()->CanReceiveCommands ||
+            bot->AiController()->HasScriptedCommands() || !Utility::IsInView(bot->Owner()))
+            continue;
+        const std::optional<Vec3> spot = bot->GetNewPosition();
+        if (!spot || Distance(*spot, bot->Owner().Position()) <= _minPosDiffToMove)
+            continue;
+        position = *spot;
+        return true;
+    }
+    return false;
+}
+
+void AICombatHysteresisManagerSO::StartMoving(CombatAIBot& bot, Vec3 newPos) {
+    bot.RepositioningHysteresis.LastMoveTime = std::numeric_limits<float>::infinity();
+    const Handle<EnemyDataBehaviour> data = bot.GetComponent<EnemyDataBehaviour>();
+    const Handle<AIController> controller = bot.AiController();
+    if (!data || !controller)
+        return;
+    const Vec3 toSpot = Flat(newPos - bot.Owner().Position());
+    const Vec3 toPlayer = _data->Player() ? Flat(_data->Player()->Position() - newPos) : -toSpot;
+    using Entry = Handle<AnimationSO> EnemyDataSO::EnemyAnimationData::*;
+    const auto animation = [&](Entry entry) {
+        return std::make_shared<PlayAnimationCommand>(data->TransitionOf(entry), kFadeSeconds, kFadeSeconds, false);
+    };
+    auto move = std::make_shared<CompoundCommand>(std::vector<std::shared_ptr<CommandBase>>{
+        std::make_shared<RotateTowardsCommand>(toSpot, kTurnSpeed, kTurnTolerance),
+        animation(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation),
+        std::make_shared<MoveToPositionCommand>(newPos, kArrivalDistance),
+        animation(&EnemyDataSO::EnemyAnimationData::CombatIdleAnimation),
+        std::make_shared<RotateTowardsCommand>(toPlayer, kTurnSpeed, kTurnTolerance)});
+    const Handle<CombatAIBot> handle = Handle<CombatAIBot>::FromId(bot.Id());
+    move->OnCommandCompleted.Subscribe(&bot, [handle] {
+        if (handle)
+            handle->RepositioningHysteresis.LastMoveTime = Time::Now();
+    });
+    controller->ForceStopAndClearCommands();
+    controller->EnqueueCommand(move);
+}
+
+} // namespace varnel
