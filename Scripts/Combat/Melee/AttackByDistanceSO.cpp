@@ -22,7 +22,8 @@ void AttackByDistanceSO::OnLoaded(ContentReader& reader) {
             attack.cooldown = std::max(attack.cooldown, 0.0f);
             attack.weight = std::max(attack.weight, kLightestWeight);
             if (!attack.attackAnimation)
-                reader.Error("attackAnimation", fmt::format("attack {} of {} has none", attack.attackName, category.categoryName));
+                reader.Error("attackAnimation",
+                             fmt::format("attack {} of {} has none", attack.attackName, category.categoryName));
         }
 }
 

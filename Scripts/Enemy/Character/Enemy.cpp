@@ -87,9 +87,8 @@ void Enemy::PlayDeathSound(CharacterBase&) {
     AudioManager::Instance().Play(SoundName::Takedown1);
 }
 
-std::shared_ptr<PlayAnimationCommand> Enemy::PlayAnimation(AIController& commandController,
-                                                           const AnimationTransition& transition,
-                                                           CommandPriority priority) {
+std::shared_ptr<PlayAnimationCommand>
+Enemy::PlayAnimation(AIController& commandController, const AnimationTransition& transition, CommandPriority priority) {
     commandController.ForceStopAndClearCommands();
     auto command = std::make_shared<PlayAnimationCommand>(transition, kFadeSeconds, kFadeSeconds, true);
     command->Priority = priority;
@@ -111,8 +110,8 @@ void Enemy::Takedown(Vec3 attackDirection) {
         return;
     controller->CanReceiveCommands = false;
     const auto& takedown = AttackerVictimAnimationSO::Instance().CurrentAnimation();
-    const auto command =
-        PlayAnimation(*controller, takedown ? takedown->VictimAnimation : AnimationTransition{}, CommandPriority::Critical);
+    const auto command = PlayAnimation(*controller, takedown ? takedown->VictimAnimation : AnimationTransition{},
+                                       CommandPriority::Critical);
     if (!command)
         return;
     command->OnCommandCompleted.Subscribe(this, [this](bool success) {

@@ -50,9 +50,8 @@ public:
 
     /// Replaces whatever the controller runs with the animation, played to its end; returns the queued command, or
     /// null when the controller refused it.
-    static std::shared_ptr<PlayAnimationCommand> PlayAnimation(AIController& commandController,
-                                                               const AnimationTransition& transition,
-                                                               CommandPriority priority);
+    static std::shared_ptr<PlayAnimationCommand>
+    PlayAnimation(AIController& commandController, const AnimationTransition& transition, CommandPriority priority);
     void SetModel(const CharacterAssetReference& characterAsset);
     /// A missing record or template warns and mounts nothing.
     void SetWeapon(const TemplateAssetReference& weaponAsset, WeaponHand weaponHand);
@@ -76,8 +75,7 @@ private:
     Vec3 _takedownDirection = kZero;
     std::function<void(CharacterBase&)> _onPrepareToTakenDown;
 
-    VARNEL_CLASS(Enemy, CharacterBase, EnemyType, _enemyFormationManager, _navigationAgent, _target,
-                 PlayFootstepSound)
+    VARNEL_CLASS(Enemy, CharacterBase, EnemyType, _enemyFormationManager, _navigationAgent, _target, PlayFootstepSound)
 };
 
 } // namespace varnel

@@ -12,7 +12,8 @@ class CombatAIBotDataSO;
 /// seconds. A bot goes to a new spot only when that brings it nearer its ideal spot (or takes it further) by more
 /// than a threshold that falls from y to x as the bot stands still for `_maxTime` seconds, so the group settles
 /// instead of shuffling. Its host runs only while the player is detected.
-class AICombatHysteresisManagerSO : public AssetBehaviourSingleton<AICombatHysteresisManagerSO, AICombatHysteresisManagerMB> {
+class AICombatHysteresisManagerSO
+    : public AssetBehaviourSingleton<AICombatHysteresisManagerSO, AICombatHysteresisManagerMB> {
 public:
     void OnBehaviourUpdate() override;
     void OnPlayerDetectedAction(bool value);
@@ -45,9 +46,8 @@ private:
     int mLastEnemyRepositionCheckIndex = 0;
     float m_lastCheckTime = 0;
 
-    VARNEL_CLASS(AICombatHysteresisManagerSO, CustomAsset, _data, _checkFrequency, _minPosDiffToMove,
-                 _fwdHystTreshold, _backHystTreshold, _maxTime, threshold_distToCurrWait,
-                 threshold_distCurrWaitToNewWait)
+    VARNEL_CLASS(AICombatHysteresisManagerSO, CustomAsset, _data, _checkFrequency, _minPosDiffToMove, _fwdHystTreshold,
+                 _backHystTreshold, _maxTime, threshold_distToCurrWait, threshold_distCurrWaitToNewWait)
 };
 
 class AICombatHysteresisManagerMB

@@ -74,6 +74,8 @@ void MovementCommand::UpdateLookDirection() {
     if (direction == kZero)
         return;
     const float share = std::min(Time::Delta() * rotationSpeed, 1.0f);
+    if (share <= 0)
+        return;
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(direction), share));
 }
 
@@ -143,7 +145,9 @@ void MoveToPositionCommand::EndCommand(bool success) {
 
 MoveToTransformCommand::MoveToTransformCommand(Handle<SceneObject> target, float offsetFromTarget,
                                                float stoppingDistance, bool faceTarget)
-    : targetTransform(target), lookAtTarget(faceTarget), acceptableDistance(stoppingDistance),
+    : targetTransform(target),
+      lookAtTarget(faceTarget),
+      acceptableDistance(stoppingDistance),
       offset(offsetFromTarget) {}
 
 MoveToTransformCommand::MoveToTransformCommand(Handle<SceneObject> target, const AnimationTransition& transition,

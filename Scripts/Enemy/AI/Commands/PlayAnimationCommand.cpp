@@ -10,12 +10,18 @@ VARNEL_REGISTER(PlayAnimationCommand)
 
 PlayAnimationCommand::PlayAnimationCommand(const AnimationTransition& animTransition, float inFadeDuration,
                                            float outFadeDuration, bool waitUntilAnimationEnds)
-    : transition(animTransition), fadeInDuration(inFadeDuration), fadeOutDuration(outFadeDuration),
-      waitForEnd(waitUntilAnimationEnds), fixedDuration(-1) {}
+    : transition(animTransition),
+      fadeInDuration(inFadeDuration),
+      fadeOutDuration(outFadeDuration),
+      waitForEnd(waitUntilAnimationEnds),
+      fixedDuration(-1) {}
 
 PlayAnimationCommand::PlayAnimationCommand(const AnimationTransition& animTransition, float fixedAnimDuration,
                                            float inFadeDuration, float outFadeDuration)
-    : transition(animTransition), fadeInDuration(inFadeDuration), fadeOutDuration(outFadeDuration), waitForEnd(true),
+    : transition(animTransition),
+      fadeInDuration(inFadeDuration),
+      fadeOutDuration(outFadeDuration),
+      waitForEnd(true),
       fixedDuration(fixedAnimDuration) {}
 
 std::string PlayAnimationCommand::CommandName() const {

@@ -25,7 +25,10 @@ bool RotateTowardsCommand::ExecuteCommand(AIController& controller) {
     const Quat target = targetDirection == kZero ? kIdentity : LookRotation(targetDirection);
     const float angle = AngleBetween(enemy.Rotation(), target);
     const float step = rotationSpeed * Time::Delta();
-    enemy.SetRotation(angle == 0 ? target : Slerp(enemy.Rotation(), target, std::min(1.0f, step / angle)));
+    if (angle == 0)
+        enemy.SetRotation(target);
+    else if (step > 0)
+        enemy.SetRotation(Slerp(enemy.Rotation(), target, std::min(1.0f, step / angle)));
     if (AngleBetween(enemy.Rotation(), target) <= angleTolerance)
         isComplete = true;
     return true;

@@ -38,7 +38,8 @@ std::vector<EnemyAttackSelector::WeightedAttack> EnemyAttackSelector::GetValidAt
         if (now - category.lastUsedTime < category.categoryCooldown)
             continue;
         for (DistanceBasedAttack& attack : category.attacks)
-            if (attack.minRange <= distance && distance <= attack.maxRange && attack.cooldown <= now - attack.lastUsedTime)
+            if (attack.minRange <= distance && distance <= attack.maxRange &&
+                attack.cooldown <= now - attack.lastUsedTime)
                 valid.push_back({&attack, attack.weight * category.categoryWeight});
     }
     return valid;

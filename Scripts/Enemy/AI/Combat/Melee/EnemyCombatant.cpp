@@ -62,8 +62,9 @@ void EnemyCombatant::AssignAttackJob(Handle<SceneObject> target) {
     const Vec3 towards = target->Position() - Owner().Position();
     auto job = std::make_shared<CompoundCommand>(std::vector<std::shared_ptr<CommandBase>>{
         std::make_shared<RotateTowardsCommand>(Vec3(towards.x, 0, towards.z), kTurnSpeed, kTurnTolerance),
-        std::make_shared<PlayAnimationCommand>(data->TransitionOf(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation),
-                                               kFadeSeconds, kFadeSeconds, false),
+        std::make_shared<PlayAnimationCommand>(
+            data->TransitionOf(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation), kFadeSeconds, kFadeSeconds,
+            false),
         std::make_shared<MoveToTransformCommand>(target, selector->AttackData()->distanceToPlayer, kArrivalDistance,
                                                  true),
         std::make_shared<AttackCommandNew>(target)});
