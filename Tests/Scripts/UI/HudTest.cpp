@@ -4,6 +4,7 @@
 #include "Scripts/UI/HUD/ChecklistSideUI.h"
 #include "Scripts/UI/HUD/TextPopupUI.h"
 #include "Scripts/UI/Overlays/NotificationManagerUI.h"
+#include "Scripts/UI/Rows.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -45,6 +46,17 @@ TEST_F(HudTest, ToastsStackAndTimeOutEvenInAPause) {
     toasts.ClearAllNotifications();
     EXPECT_THAT(Texts(), IsEmpty());
     EXPECT_FALSE(log.Contains("hidden"));
+}
+
+TEST_F(HudTest, AToastStaysThreeSecondsThenFadesForHalfASecond) {
+    Spawn(R"({"template": "Notifications"})");
+    NotificationManagerUI::Instance().ShowNotification("saved");
+    const auto alpha = [] { return Scenes().FindComponent<UIWithDescription>()->GetComponent<CanvasGroup>()->alpha; };
+    Run(2.96f);
+    EXPECT_EQ(alpha(), 1);
+    Run(0.26f);
+    EXPECT_GT(alpha(), 0.1f);
+    EXPECT_LT(alpha(), 0.9f);
 }
 
 TEST_F(HudTest, ABannerEndsOnItsLatestText) {
