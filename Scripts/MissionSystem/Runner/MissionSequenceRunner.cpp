@@ -15,12 +15,22 @@
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/MissionSystem/Steps/ParallelMarkers.h"
 #include "Scripts/Player/States/Player.h"
-#include "Scripts/Services/Ads/AdController.h"
+#include "Scripts/Services/Ads/AppLovinMaxController.h"
 #include "Scripts/UI/HUD/ChecklistSideUI.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
 
 namespace varnel {
 namespace {
+
+AdBase* Interstitial() {
+    const Handle<AppLovinMaxController> ads = AppLovinMaxController::Instance();
+    return ads ? ads->Interstitial() : nullptr;
+}
+
+bool AdsAreOff() {
+    const Handle<AppLovinMaxController> ads = AppLovinMaxController::Instance();
+    return ads && ads->NoAds();
+}
 
 constexpr std::string_view kPlayerTag = "Player";
 constexpr std::string_view kDayNightSetting = "DayNight_Setting";
@@ -115,11 +125,11 @@ void MissionSequenceRunner::SetMissionTimeOfDay() {
 void MissionSequenceRunner::OpenCampaignMission() {
     const Handle<MissionSequenceRunner> self = this;
     ScreenFade::Instance().FadeToBlack(
-        [self] {
+        [self](bool) {
             if (self && !self->_hasEnded)
                 self->OfferInterstitial();
         },
-        ScreenFade::kDefaultDuration, true);
+        std::nullopt, true);
 }
 
 // Advancing
@@ -232,18 +242,17 @@ void MissionSequenceRunner::BeginTransition(const MissionStep* finished) {
     const bool isLast = currentMissionIndex + 1 >= static_cast<int>(m_startedSequence->Missions().size());
     if (isLast || !finished || finished->HandsOverDirectly())
         return ProcessNextMission();
-    FadeThen(AdController::Instance().NoAds ? &MissionSequenceRunner::ProcessNextMission
-                                            : &MissionSequenceRunner::OfferInterstitial);
+    FadeThen(AdsAreOff() ? &MissionSequenceRunner::ProcessNextMission : &MissionSequenceRunner::OfferInterstitial);
 }
 
 void MissionSequenceRunner::FadeThen(void (MissionSequenceRunner::*next)()) {
     const Handle<MissionSequenceRunner> self = this;
     ScreenFade::Instance().FadeToBlack(
-        [self, next] {
+        [self, next](bool) {
             if (self && !self->_hasEnded)
                 ((*self).*next)();
         },
-        ScreenFade::kDefaultDuration, true);
+        std::nullopt, true);
 }
 
 // The interstitial
@@ -254,9 +263,10 @@ void MissionSequenceRunner::OfferInterstitial() {
 }
 
 bool MissionSequenceRunner::TryShowInterstitial() {
-    AdBase& ad = AdController::Instance().Interstitial();
-    if (!ad.IsAdLoaded())
+    AdBase* const interstitial = Interstitial();
+    if (!interstitial || !interstitial->adLoaded)
         return false;
+    AdBase& ad = *interstitial;
     // Subscribed before the ad shows, so that an ad that closes at once still continues the mission.
     UnsubscribeFromAd();
     ad.OnAdClosed.Subscribe(this, &MissionSequenceRunner::OnAdClosed);
@@ -269,7 +279,7 @@ bool MissionSequenceRunner::TryShowInterstitial() {
 
 Routine MissionSequenceRunner::WaitForInterstitial() {
     float elapsed = 0;
-    while (!AdController::Instance().Interstitial().IsAdLoaded() && elapsed < kAdTimeout) {
+    while (!(Interstitial() && Interstitial()->adLoaded) && elapsed < kAdTimeout) {
         elapsed += Time::Delta();
         co_await NextFrame();
     }
@@ -289,9 +299,10 @@ void MissionSequenceRunner::OnAdClosed() {
 }
 
 void MissionSequenceRunner::UnsubscribeFromAd() {
-    AdBase& ad = AdController::Instance().Interstitial();
-    ad.OnAdClosed.Unsubscribe(this);
-    ad.OnAdFailedToShow.Unsubscribe(this);
+    if (AdBase* const ad = Interstitial()) {
+        ad->OnAdClosed.Unsubscribe(this);
+        ad->OnAdFailedToShow.Unsubscribe(this);
+    }
 }
 
 // Ending

@@ -1,7 +1,7 @@
-#include "Scripts/UI/Results/MissionCompleteMenu.h"
+#include "Scripts/UI/Menus/MissionCompleteMenu.h"
 
 #include "Engine/UI/ScreenReader.h"
-#include "Scripts/UI/Fade/ScreenFade.h"
+#include "Scripts/UI/Overlays/ScreenFade.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

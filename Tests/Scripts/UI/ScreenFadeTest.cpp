@@ -1,4 +1,4 @@
-#include "Scripts/UI/Fade/ScreenFade.h"
+#include "Scripts/UI/Overlays/ScreenFade.h"
 
 #include "Tests/Support/WorldTest.h"
 
