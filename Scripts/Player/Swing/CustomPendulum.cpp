@@ -4,11 +4,11 @@
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
 #include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Player/Swing/SwingLabels.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 
@@ -27,9 +27,9 @@ constexpr float kWallSkin = 0.05f;
 /// As far towards `to` as the body goes without entering a building.
 Vec3 ClearOfBuildings(const SceneObject& body, Vec3 to) {
     const Vec3 from = body.Position();
-    const std::optional<RaycastHit> hit = Physics::SphereCast(body.TransformPoint(kBodyMiddle), kBodyProbeRadius, to - from,
-                                                              Distance(from, to),
-                                                              GameConfiguration::Instance().BuildingLayerMask);
+    const std::optional<RaycastHit> hit =
+        Physics::SphereCast(body.TransformPoint(kBodyMiddle), kBodyProbeRadius, to - from, Distance(from, to),
+                            GameConfiguration::Instance().BuildingLayerMask);
     return hit ? from + Normalized(to - from) * std::max(hit->distance - kWallSkin, 0.0f) : to;
 }
 
@@ -108,7 +108,8 @@ void CustomPendulum::LateUpdate() {
     SceneObject& transform = *_playerTransform->Value();
     const Vec3 anchor = SwingPoint();
     // The rope pulls the body back to its length, but never through a wall.
-    transform.SetPosition(ClearOfBuildings(transform, anchor + Normalized(transform.Position() - anchor) * *mFixedDist));
+    transform.SetPosition(
+        ClearOfBuildings(transform, anchor + Normalized(transform.Position() - anchor) * *mFixedDist));
 }
 
 void CustomPendulum::ResetVariables() {

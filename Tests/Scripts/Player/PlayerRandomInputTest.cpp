@@ -1,10 +1,9 @@
-#include "Tools/Drive/Driver.h"
-
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Variables/Variable.h"
 #include "Scripts/Environment/City/CityGenerator.h"
 #include "Tests/Support/WorldTest.h"
+#include "Tools/Drive/Driver.h"
 
 #include <random>
 

@@ -1,7 +1,6 @@
-#include "Tools/Drive/Driver.h"
-
 #include "Engine/Core/Log.h"
 #include "Tests/Support/WorldTest.h"
+#include "Tools/Drive/Driver.h"
 
 namespace varnel {
 namespace {
@@ -36,8 +35,8 @@ SwingRun SwingInARhythm(int framesPerSecond, double seconds) {
         driver.Run(beat < kHold ? "key e down" : "key e up");
         driver.Run(fmt::format("wait {}", kLook));
         const Json state = driver.Run("state");
-        const bool onTheLine = state["player"]["state"] == Json("SwingShootingState") ||
-                               state["player"]["state"] == Json("SwingingState");
+        const bool onTheLine =
+            state["player"]["state"] == Json("SwingShootingState") || state["player"]["state"] == Json("SwingingState");
         run.swings += onTheLine && !wasOnTheLine;
         wasOnTheLine = onTheLine;
     }
