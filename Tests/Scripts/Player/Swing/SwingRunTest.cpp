@@ -21,8 +21,8 @@ Vec3 PositionOf(const Json& state) {
 /// From the start point: forward held, the swing button held for a beat and let go for a shorter one, as a player
 /// new to the game would do it.
 SwingRun SwingInARhythm(int framesPerSecond, double seconds) {
-    constexpr double kHold = 1.3;
-    constexpr double kLetGo = 0.5;
+    constexpr double kHold = 1.2;
+    constexpr double kLetGo = 0.6;
     Driver driver(DriveOptions{.framesPerSecond = framesPerSecond});
     driver.Run("wait 0.5");
     const Vec3 start = PositionOf(driver.Run("state"));
