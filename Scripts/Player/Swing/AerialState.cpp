@@ -1,5 +1,7 @@
 #include "Scripts/Player/Swing/AerialState.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/Controls/OnScreenControls.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr float kTrickDeadZone = 0.1f;
 /// The share of a trick's animation at which it counts as done.
 constexpr float kTrickDoneAt = 0.99f;
+const std::string kSwingSkillEvent = "OnSwingSkillEvent";
 
 AerialFreestyleName TrickFor(Vec3 stick) {
     if (std::abs(stick.x) < std::abs(stick.y))
@@ -69,6 +72,10 @@ void AerialState::OnFixedUpdate() {
             wallRun->CheckViableToWallRun();
         else
             WebSwingOptimalPointCalculator::Instance().Find();
+    } else if (ValueOf(_swingSkillTriggered)) {
+        // Without a skill in the slot the rest of the step is skipped.
+        if (!TriggerSwingSkill())
+            return;
     }
     if (const Handle<GrapplePointDetectorSO> detector = GrapplePointDetectorSO::Instance())
         detector->FindAndPlay(Utility::AsXZOnlyV3(CameraForward()), false);
@@ -78,6 +85,19 @@ Vec3 AerialState::CameraForward() {
     const Handle<TransformVariable> camera = ScriptableVariableHolder::Instance().MainCameraVariable;
     const Handle<SceneObject> object = camera ? camera->Value() : nullptr;
     return object ? object->Forward() : kZero;
+}
+
+bool AerialState::TriggerSwingSkill() {
+    const Handle<SkillData> skill = ValueOf(_activeSkill);
+    if (!skill) {
+        Log::Error("No active skill");
+        return false;
+    }
+    if (!skill->IsViable(Agent()))
+        Log::Warning("{} is not viable", skill->SkillName());
+    else if (const Handle<GraphOwner> graph = Agent().GetComponent<GraphOwner>())
+        graph->SendEvent(kSwingSkillEvent);
+    return true;
 }
 
 void AerialState::HandleSwingFreestyle() {

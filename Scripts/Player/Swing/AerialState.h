@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Variables/Variable.h"
+#include "Scripts/Combat/Skills/SkillData.h"
 #include "Scripts/Player/States/StateBase.h"
 
 namespace varnel {
@@ -41,6 +42,8 @@ protected:
     /// Near a wall with the swing button held, the wall run may start instead of a swing.
     Param<Handle<WallDetection>> _wallDetection;
     Param<Handle<WallRun>> _wallRun;
+    /// The skill in the swing-skill slot.
+    Param<Handle<SkillDataVariable>> _activeSkill;
     /// Seconds after entering before drag applies.
     float _airResistenceDelay = 0;
     float m_startTime = 0;
@@ -49,11 +52,13 @@ protected:
 private:
     void ApplyDrag();
     void PushOffEdges();
+    /// Asks the graph for the skill state when the skill in the slot can run here. False without a skill.
+    bool TriggerSwingSkill();
     void SetRightStickEnabled(bool enabled) const;
     [[nodiscard]] static Vec3 CameraForward();
 
     VARNEL_CLASS(AerialState, StateBase, _input, _inputDetected, _swingInputDetected, _swingSkillTriggered,
-                 _wallDetection, _wallRun, _airResistenceDelay)
+                 _wallDetection, _wallRun, _activeSkill, _airResistenceDelay)
 };
 
 } // namespace varnel

@@ -2,11 +2,13 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Math/Rotation.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
 #include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Player/Swing/SwingLabels.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 
@@ -15,6 +17,21 @@ namespace {
 
 constexpr float kReleaseAngle = 89;
 constexpr float kNearAnchorHeightAngle = 85;
+
+/// The body's middle, in its own frame, and a ball inside its capsule, for keeping the rope's pull out of walls.
+constexpr Vec3 kBodyMiddle{0, 0.9f, 0};
+constexpr float kBodyProbeRadius = 0.3f;
+/// Kept between the probe and a wall it would reach.
+constexpr float kWallSkin = 0.05f;
+
+/// As far towards `to` as the body goes without entering a building.
+Vec3 ClearOfBuildings(const SceneObject& body, Vec3 to) {
+    const Vec3 from = body.Position();
+    const std::optional<RaycastHit> hit =
+        Physics::SphereCast(body.TransformPoint(kBodyMiddle), kBodyProbeRadius, to - from, Distance(from, to),
+                            GameConfiguration::Instance().BuildingLayerMask);
+    return hit ? from + Normalized(to - from) * std::max(hit->distance - kWallSkin, 0.0f) : to;
+}
 
 float AngleFromDown(Vec3 position, Vec3 anchor) {
     const Vec3 fromAnchor = position - anchor;
@@ -90,7 +107,9 @@ void CustomPendulum::LateUpdate() {
         return;
     SceneObject& transform = *_playerTransform->Value();
     const Vec3 anchor = SwingPoint();
-    transform.SetPosition(anchor + Normalized(transform.Position() - anchor) * *mFixedDist);
+    // The rope pulls the body back to its length, but never through a wall.
+    transform.SetPosition(
+        ClearOfBuildings(transform, anchor + Normalized(transform.Position() - anchor) * *mFixedDist));
 }
 
 void CustomPendulum::ResetVariables() {

@@ -19,7 +19,8 @@ public:
     [[nodiscard]] static float SetInitialRadius(Vec3 player, Vec3 anchor) { return Distance(player, anchor); }
     /// Within 5 degrees of the anchor's height or above it; false when the player is at the anchor.
     [[nodiscard]] bool AbovePendulumPoint() const;
-    /// The rope constraint, for the swing state to call after animation every frame.
+    /// The rope constraint, for the swing state to call after animation every frame: the body goes back to the rope
+    /// length from the anchor, stopping short of a building in the way.
     void LateUpdate();
     void ResetVariables();
     /// The horizontal input lifted into the plane at right angles to the rope.

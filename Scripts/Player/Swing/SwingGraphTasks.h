@@ -11,4 +11,18 @@ class OnExitSwingingFSM : public ActionTask {
     VARNEL_CLASS(OnExitSwingingFSM, ActionTask)
 };
 
+/// Run as the player takes to the web: the camera widens to the swing view.
+class OnEnterSwingFSM : public ActionTask {
+    void OnExecute() override;
+
+    VARNEL_CLASS(OnEnterSwingFSM, ActionTask)
+};
+
+/// Run as the player is back on their feet: the camera eases back to the default view.
+class OnExitSwingFSM : public ActionTask {
+    void OnExecute() override;
+
+    VARNEL_CLASS(OnExitSwingFSM, ActionTask)
+};
+
 } // namespace varnel

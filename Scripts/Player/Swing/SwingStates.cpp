@@ -7,6 +7,7 @@
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Player/Animation/AnimationSO.h"
+#include "Scripts/Player/Camera/CameraRigManager.h"
 #include "Scripts/Player/Swing/CustomPendulum.h"
 #include "Scripts/Player/Swing/SwingLabels.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
@@ -24,6 +25,8 @@ constexpr float kLeastLaunchSpeed = 10;
 /// Every release rises at least this fast.
 constexpr float kLiftSpeed = 20;
 constexpr float kMusicFade = 1;
+/// How hard the camera turns after the swing's motion.
+constexpr float kSwingCameraTurn = 2;
 
 } // namespace
 
@@ -42,6 +45,9 @@ void SwingState::OnFixedUpdate() {
     if (letGo || pendulum.AbovePendulumPoint() || atAttachHeight)
         if (const Handle<BoolVariable> release = _releaseSwing.Get())
             release->SetValue(true);
+    CameraRigManager& camera = CameraRigManager::Instance();
+    camera.LookTowardsDirection(Normalized(rb->Velocity()), Time::Delta(), true, kSwingCameraTurn, {0, 0});
+    camera.UpdateDynamicSwingCameraImmediate();
 }
 
 void SwingState::OnLateUpdate() {
@@ -105,6 +111,7 @@ void SwingReleaseState::OnEnter() {
 
     Launch(releaseAngle, facingUp);
     m_xzDirection = Utility::AsXZOnlyV3(transform->Forward());
+    CameraRigManager::Instance().ActivateSpeedFX(true);
     rb->useGravity = false;
     if (const Handle<AudioManager> audio = AudioManager::Existing()) {
         audio->PlayGruntSound();
@@ -128,6 +135,7 @@ void SwingReleaseState::OnExit() {
     AerialState::OnExit();
     if (rb)
         rb->useGravity = true;
+    CameraRigManager::Instance().ActivateSpeedFX(false);
     if (const Handle<AudioManager> audio = AudioManager::Existing())
         audio->StopBGM2(kMusicFade);
 }
