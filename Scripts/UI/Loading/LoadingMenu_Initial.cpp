@@ -116,6 +116,9 @@ void LoadingMenu_Initial::StartLoading() {
     if (_statusText)
         _statusText->color = Colors::kWhite;
     SetShown(_retryButton, false);
+    SetShown(_failureTitle, false);
+    if (_failureMessage)
+        _failureMessage->SetText("");
     SetShown(_cancelButton, true);
     if (_cancelButton)
         _cancelButton->interactable = true;
@@ -185,6 +188,7 @@ void LoadingMenu_Initial::OnLoadingFinished(bool success, std::string message) {
 void LoadingMenu_Initial::ShowFailurePanel(std::string_view errorMessage) {
     ShowProgress(false);
     ShowFailurePopupMenu();
+    SetShown(_failureTitle, true);
     if (_failureMessage)
         _failureMessage->SetText(errorMessage);
     SetShown(_retryButton, true);
