@@ -202,7 +202,7 @@ Task<> FirebaseBootstrap::LoadSkillConfig() {
 }
 
 Task<HttpResponse> FirebaseBootstrap::Download(std::string url, std::string tag) {
-    HttpRequest request{.url = std::move(url)};
+    HttpRequest request{.url = std::move(url), .timeoutSeconds = downloadTimeoutSeconds};
     if (!tag.empty())
         request.headers.emplace_back("If-None-Match", std::move(tag));
     co_return co_await Ask<HttpResponse>(

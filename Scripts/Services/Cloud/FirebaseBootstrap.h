@@ -23,6 +23,8 @@ public:
 
     /// The table shipped with the scene, the last resort.
     std::string defaultSkillConfigJson;
+    /// A download that takes longer, connection included, has failed.
+    float downloadTimeoutSeconds = 10;
 
     /// Empty until a load or the fallback sets one.
     [[nodiscard]] static const std::optional<SkillConfig>& ActiveSkillConfig() { return Status().activeConfig; }
@@ -68,7 +70,7 @@ private:
     bool UseCache();
     void Fallback();
 
-    VARNEL_CLASS(FirebaseBootstrap, Component, defaultSkillConfigJson)
+    VARNEL_CLASS(FirebaseBootstrap, Component, defaultSkillConfigJson, downloadTimeoutSeconds)
 };
 
 } // namespace varnel
