@@ -180,7 +180,8 @@ Task<> FirebaseBootstrap::LoadSkillConfig() {
     Log::Info("[SkillConfig] Remote Config Values - URL: {}, Version: {}, ETag: {}", url, rcVersion, etag);
     Log::Info("[SkillConfig] Cached ETag: {}", Prefs().HasKey(PP_ETAG) ? Prefs().GetString(PP_ETAG) : "none");
 
-    if (!url.empty() && co_await TryDownloadWithETag(url, etag, static_cast<int>(static_cast<std::uint32_t>(rcVersion))))
+    if (!url.empty() &&
+        co_await TryDownloadWithETag(url, etag, static_cast<int>(static_cast<std::uint32_t>(rcVersion))))
         co_return;
     if (Prefs().HasKey(PP_JSON)) {
         const std::string cached = Prefs().GetString(PP_JSON);
@@ -205,8 +206,7 @@ Task<HttpResponse> FirebaseBootstrap::Download(std::string url, std::string tag)
     HttpRequest request{.url = std::move(url), .timeoutSeconds = downloadTimeoutSeconds};
     if (!tag.empty())
         request.headers.emplace_back("If-None-Match", std::move(tag));
-    co_return co_await Ask<HttpResponse>(
-        [&request](auto done) { Http().Get(std::move(request), std::move(done)); });
+    co_return co_await Ask<HttpResponse>([&request](auto done) { Http().Get(std::move(request), std::move(done)); });
 }
 
 bool FirebaseBootstrap::UseCache() {

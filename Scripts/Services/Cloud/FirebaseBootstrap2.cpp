@@ -33,10 +33,11 @@ constexpr SignInTexts kCodeSignIn{"User signed in successfully: ", "Firebase sig
                                   "SignInAndRetrieveDataWithCredentialAsync was canceled",
                                   "SignInAndRetrieveDataWithCredentialAsync encountered an error: ", false};
 constexpr SignInTexts kGuestSignIn{"User signed in successfully: ", "Anonymous sign-in successful",
-                                   "SignInAnonymouslyAsync was canceled.", "SignInAnonymouslyAsync encountered an error: "};
-constexpr SignInTexts kAccountCreation{"User signed up successfully: ", "CreateUserWithEmailAndPasswordAsync successful",
-                                       "CreateUserWithEmailAndPasswordAsync was canceled.",
-                                       "CreateUserWithEmailAndPasswordAsync encountered an error: "};
+                                   "SignInAnonymouslyAsync was canceled.",
+                                   "SignInAnonymouslyAsync encountered an error: "};
+constexpr SignInTexts kAccountCreation{
+    "User signed up successfully: ", "CreateUserWithEmailAndPasswordAsync successful",
+    "CreateUserWithEmailAndPasswordAsync was canceled.", "CreateUserWithEmailAndPasswordAsync encountered an error: "};
 constexpr std::string_view kNoTestAccount =
     "the editor has no test account (VARNEL_TEST_EMAIL and VARNEL_TEST_PASSWORD, or test-account.json)";
 
@@ -300,9 +301,10 @@ void FirebaseBootstrap2::SignInWithEmail(Callback callback) {
 void FirebaseBootstrap2::SignInGPGS(Callback callback) {
     NotifyPlayer("Trying to sign in to GPGS");
     const Handle<GPGSBootstrap> services = GPGSBootstrap::Existing();
-    const std::string_view refusal = !services                  ? "GPGSBootstrap instance is null. Initialize GPGS first."
-                                     : services->AuthCode.empty() ? "GPGS AuthCode is null or empty. Authenticate with GPGS first."
-                                                                  : "";
+    const std::string_view refusal = !services ? "GPGSBootstrap instance is null. Initialize GPGS first."
+                                     : services->AuthCode.empty()
+                                         ? "GPGS AuthCode is null or empty. Authenticate with GPGS first."
+                                         : "";
     if (!refusal.empty()) {
         Log::Error("{}", refusal);
         NotifyPlayer(refusal);

@@ -131,7 +131,8 @@ void SkillManagerSO::AddSkillToFirestore(SwingSkillID skillId, int amount, std::
             callback(success, success ? std::string() : std::move(message));
     };
     if (amount > 0)
-        return FirestoreManagerSO::Instance().BuySkill(SkillName(skillId), amount, std::move(currency), std::move(done));
+        return FirestoreManagerSO::Instance().BuySkill(SkillName(skillId), amount, std::move(currency),
+                                                       std::move(done));
     // A reward for a skill owned already changes nothing, least of all the price paid for it.
     if (IsSkillUnlocked(skillId))
         return done(true, "");
@@ -256,30 +257,30 @@ void SkillManagerSO::ClearSavedActiveSkills() {
 
 void SkillManagerSO::LoadSkillsFromFirestoreAndGetActiveFromPreferences(
     std::function<void(bool, std::string)> callback) {
-    FirestoreManagerSO::Instance().GetAllUnlockedSkills([this, callback = std::move(callback)](
-                                                            bool success, std::string message,
-                                                            std::vector<UnlockedSkillData> records) {
-        const auto report = [&callback](bool ok, std::string text) {
-            if (callback)
-                callback(ok, std::move(text));
-        };
-        if (!success)
-            return report(false, "Failed to load skills: " + message);
-        for (const UnlockedSkillData& record : records) {
-            const std::optional<SwingSkillID> id = ParseSkillName(record.ID);
-            if (!id || *id == SwingSkillID::Null) {
-                Log::Warning("Unknown skill ID returned from Firestore: {}", record.ID);
-                continue;
+    FirestoreManagerSO::Instance().GetAllUnlockedSkills(
+        [this, callback = std::move(callback)](bool success, std::string message,
+                                               std::vector<UnlockedSkillData> records) {
+            const auto report = [&callback](bool ok, std::string text) {
+                if (callback)
+                    callback(ok, std::move(text));
+            };
+            if (!success)
+                return report(false, "Failed to load skills: " + message);
+            for (const UnlockedSkillData& record : records) {
+                const std::optional<SwingSkillID> id = ParseSkillName(record.ID);
+                if (!id || *id == SwingSkillID::Null) {
+                    Log::Warning("Unknown skill ID returned from Firestore: {}", record.ID);
+                    continue;
+                }
+                const Handle<SkillData> skill = SkillOf(*id);
+                if (!skill)
+                    Log::Warning("Skill data for '{}' not found in FullSwingSkillData.", record.ID);
+                else if (UnlockedSkills && !UnlockedSkills->Contains(skill))
+                    UnlockedSkills->Add(skill);
             }
-            const Handle<SkillData> skill = SkillOf(*id);
-            if (!skill)
-                Log::Warning("Skill data for '{}' not found in FullSwingSkillData.", record.ID);
-            else if (UnlockedSkills && !UnlockedSkills->Contains(skill))
-                UnlockedSkills->Add(skill);
-        }
-        LoadActiveSkillsFromPreferences();
-        report(true, fmt::format("Successfully loaded {} unlocked skills", records.size()));
-    });
+            LoadActiveSkillsFromPreferences();
+            report(true, fmt::format("Successfully loaded {} unlocked skills", records.size()));
+        });
 }
 
 } // namespace varnel

@@ -86,13 +86,11 @@ void LoadingMenu_Initial::InitializeUI() {
     if (_failureMessage)
         _failureMessage->SetText("");
     // The subscriptions end with the screen.
-    Static().OnLoadingStepChanged.Subscribe(this, [this](int step, std::string message) {
-        UpdateLoadingStep(step, std::move(message));
-    });
+    Static().OnLoadingStepChanged.Subscribe(
+        this, [this](int step, std::string message) { UpdateLoadingStep(step, std::move(message)); });
     Static().OnProgressChanged.Subscribe(this, [this](float progress) { UpdateProgress(progress); });
-    Static().OnLoadingComplete.Subscribe(this, [this](bool success, std::string message) {
-        OnLoadingFinished(success, std::move(message));
-    });
+    Static().OnLoadingComplete.Subscribe(
+        this, [this](bool success, std::string message) { OnLoadingFinished(success, std::move(message)); });
 }
 
 void LoadingMenu_Initial::ShowProgress(bool shown) const {
@@ -129,14 +127,12 @@ void LoadingMenu_Initial::UpdateLoadingStep(int step, std::string message) {
     _currentStep = step;
     if (_statusText) {
         TextLabel& status = *_statusText;
-        TweenFade(status, 0, _textFadeDuration)
-            .UseRealTime()
-            .OnComplete([this, message = std::move(message)] {
-                if (!_statusText)
-                    return;
-                _statusText->SetText(message);
-                TweenFade(*_statusText, 1, _textFadeDuration).UseRealTime();
-            });
+        TweenFade(status, 0, _textFadeDuration).UseRealTime().OnComplete([this, message = std::move(message)] {
+            if (!_statusText)
+                return;
+            _statusText->SetText(message);
+            TweenFade(*_statusText, 1, _textFadeDuration).UseRealTime();
+        });
     }
     const int steps = std::ssize(_loadingSteps);
     if (step < steps && steps > 0)
@@ -202,7 +198,8 @@ void LoadingMenu_Initial::ShowFailurePopupMenu() {
     if (!popup)
         return;
     popup->Setup(kPopupTitle, kPopupText,
-                 {{"Continue", [self = Handle<LoadingMenu_Initial>(this)] {
+                 {{"Continue",
+                   [self = Handle<LoadingMenu_Initial>(this)] {
                        if (self)
                            self->OnCancelClicked();
                    }},

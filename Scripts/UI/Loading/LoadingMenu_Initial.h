@@ -63,9 +63,12 @@ private:
     /// Seconds of each half of the status cross-fade.
     float _textFadeDuration = 0.3f;
     /// Only their number counts: the steps of a whole boot.
-    std::vector<std::string> _loadingSteps{"Initializing Google Play Games...", "Signing in to Firebase...",
-                                           "Loading user data...",              "Loading currencies...",
-                                           "Loading skills...",                 "Loading missions...",
+    std::vector<std::string> _loadingSteps{"Initializing Google Play Games...",
+                                           "Signing in to Firebase...",
+                                           "Loading user data...",
+                                           "Loading currencies...",
+                                           "Loading skills...",
+                                           "Loading missions...",
                                            "Finalizing setup..."};
 
     float _targetProgress = 0;

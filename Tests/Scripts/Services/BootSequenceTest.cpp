@@ -111,9 +111,12 @@ TEST_F(BootSequenceTest, ADamagedDatabaseIsNeverOverwritten) {
     EXPECT_TRUE(log.Contains("GPGS initialization failed: GPGS authentication failed: InternalError"));
     log.TakeErrors();
     Press("Retry");
-    EXPECT_TRUE(RunUntil([] { return bool(InfoPopUpMenu::Instance()) && bool(LoadingMenu_Initial::Instance()) &&
-                                      !LoadingMenu_Initial::Instance()->IsLoading(); },
-                         5));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return bool(InfoPopUpMenu::Instance()) && bool(LoadingMenu_Initial::Instance()) &&
+                   !LoadingMenu_Initial::Instance()->IsLoading();
+        },
+        5));
     log.TakeErrors();
     EXPECT_EQ(ReadFile(database), damage);
     Press("Continue");
@@ -134,7 +137,8 @@ TEST_F(BootSequenceTest, DamagedPreferencesGiveTheDefaultSlots) {
 }
 
 TEST_F(BootSequenceTest, WithoutAUserTheMissionsReportLast) {
-    const Handle<FirebaseBootstrap2> boot = Spawn(R"({"components": {"FirebaseBootstrap2": {}}})").GetComponent<FirebaseBootstrap2>();
+    const Handle<FirebaseBootstrap2> boot =
+        Spawn(R"({"components": {"FirebaseBootstrap2": {}}})").GetComponent<FirebaseBootstrap2>();
     std::vector<std::string> failures;
     std::optional<Report> report;
     boot->LoadUserDataInParallel([&](bool ok, std::string text) { report = Report(ok, text); });

@@ -1,11 +1,8 @@
 #include "Engine/Cloud/DeviceIdentity.h"
+#include "Engine/Core/ChildProcess.h"
 #include "Scripts/Services/Cloud/CloudRecords.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Tests/Scripts/Services/ServicesTest.h"
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace varnel {
 namespace {
@@ -102,13 +99,9 @@ protected:
 
     /// A copy of the game that signs the device's player in, then saves missions and buys skills over and over,
     /// telling the parent of every frame.
-    [[noreturn]] void PlayUntilKilled(int writeEnd, int seed) {
+    [[noreturn]] void PlayUntilKilled(const ChildProcess::Tick& tick, int seed) {
         Restart(kAssets);
-        World::On(Phase::EndOfFrame).Subscribe(&listener, [writeEnd] {
-            const char frame = 1;
-            if (::write(writeEnd, &frame, 1) != 1)
-                ::_exit(1);
-        });
+        World::On(Phase::EndOfFrame).Subscribe(&listener, [&tick] { tick(); });
         const auto signedIn = Await<CloudResult<CloudUser>>([](auto done) {
             Device().Authenticate([done](CloudResult<std::string>) {
                 Device().RequestServerCode([done](CloudResult<std::string> code) {
@@ -129,25 +122,11 @@ TEST_F(GameKillTest, KillingTheGameAtAnyMomentLeavesTheStoreWhole) {
     constexpr int kRuns = 100;
     const std::filesystem::path database = Database();
     for (int run = 0; run < kRuns; ++run) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            PlayUntilKilled(pipeEnds[1], run);
-        }
-        ::close(pipeEnds[1]);
+        ChildProcess game([&](const ChildProcess::Tick& tick) { PlayUntilKilled(tick, run); });
         // From the first frames (the sign-in) to well into the saves and purchases.
         const int frames = 1 + (run * 37) % 120;
-        char frame = 0;
-        for (int seen = 0; seen < frames && ::read(pipeEnds[0], &frame, 1) == 1; ++seen) {
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(pipeEnds[0]);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself after " << frames << " frames";
+        EXPECT_TRUE(game.WaitForTicks(frames)) << "the game ended before " << frames << " frames";
+        EXPECT_TRUE(game.Kill());
         ASSERT_NO_THROW(ExpectBalanced(database, fmt::format("killed after {} frames", frames)));
     }
     // The game itself opens the store again and the same player's balance is read back.
