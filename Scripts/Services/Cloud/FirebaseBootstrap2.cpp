@@ -1,15 +1,80 @@
 #include "Scripts/Services/Cloud/FirebaseBootstrap2.h"
 
+#include "Engine/Loop/Routines.h"
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
 #include "Scripts/Services/Cloud/CloudRecords.h"
+#include "Scripts/Services/Cloud/GPGSBootstrap.h"
 #include "Scripts/Services/Cloud/PlayerNotice.h"
 #include "Scripts/Services/Currency/CurrencyManagerSO.h"
+#include "Scripts/Services/Skills/SkillManagerSO.h"
+#include "Scripts/UI/Loading/LoadingMenu_Initial.h"
 
 namespace varnel {
 namespace {
 
 constexpr int kMostStars = 3;
 constexpr std::string_view kStarsCurrency = "stars";
+constexpr float kFinalizingSeconds = 0.5f;
+constexpr std::string_view kSequenceSucceeded = "Firebase initialization sequence completed successfully!";
+
+/// The texts of one kind of sign-in.
+struct SignInTexts {
+    std::string_view successPrefix;
+    std::string_view result;
+    std::string_view cancelled;
+    std::string_view errorPrefix;
+    bool logsSuccess = true;
+};
+
+constexpr SignInTexts kEmailSignIn{"User signed in successfully: ", "SignInWithEmailAndPasswordAsync successful",
+                                   "SignInWithEmailAndPasswordAsync was canceled.",
+                                   "SignInWithEmailAndPasswordAsync encountered an error: "};
+constexpr SignInTexts kCodeSignIn{"User signed in successfully: ", "Firebase sign-in with GPGS successful",
+                                  "SignInAndRetrieveDataWithCredentialAsync was canceled",
+                                  "SignInAndRetrieveDataWithCredentialAsync encountered an error: ", false};
+constexpr SignInTexts kGuestSignIn{"User signed in successfully: ", "Anonymous sign-in successful",
+                                   "SignInAnonymouslyAsync was canceled.",
+                                   "SignInAnonymouslyAsync encountered an error: "};
+constexpr SignInTexts kAccountCreation{
+    "User signed up successfully: ", "CreateUserWithEmailAndPasswordAsync successful",
+    "CreateUserWithEmailAndPasswordAsync was canceled.", "CreateUserWithEmailAndPasswordAsync encountered an error: "};
+constexpr std::string_view kNoTestAccount =
+    "the editor has no test account (VARNEL_TEST_EMAIL and VARNEL_TEST_PASSWORD, or test-account.json)";
+
+void Report(const FirebaseBootstrap2::Callback& callback, bool success, std::string text) {
+    if (callback)
+        callback(success, std::move(text));
+}
+
+/// The callback for a client sign-in: logs, notifies, keeps the user and reports as the texts say.
+std::function<void(CloudResult<CloudUser>)> SignInAnswer(const SignInTexts& texts,
+                                                         FirebaseBootstrap2::Callback callback) {
+    return [texts, callback = std::move(callback)](CloudResult<CloudUser> result) {
+        if (!result.Ok()) {
+            const std::string text = result.status == CloudStatus::Cancelled
+                                         ? std::string(texts.cancelled)
+                                         : std::string(texts.errorPrefix) + result.error;
+            Log::Error("{}", text);
+            NotifyPlayer(text);
+            return Report(callback, false, text);
+        }
+        const std::string text =
+            fmt::format("{}{} ({})", texts.successPrefix, result.value->displayName, result.value->uid);
+        if (texts.logsSuccess)
+            Log::Info("{}", text);
+        NotifyPlayer(text);
+        FirebaseBootstrap2::user() = result.value;
+        Report(callback, true, std::string(texts.result));
+    };
+}
+
+/// What the three loads of one run share.
+struct ParallelLoad {
+    static constexpr int totalSteps = 3;
+    int completedSteps = 0;
+    bool hasError = false;
+    std::string errorMessage;
+};
 
 void ReportFailure(const std::string& text, const std::function<void(bool, std::string)>& callback) {
     Log::Error("{}", text);
@@ -147,6 +212,204 @@ void ReportSave(const CloudResult<SaveOutcome>& result, const std::string& uid, 
 } // namespace
 
 VARNEL_REGISTER(FirebaseBootstrap2)
+
+bool FirebaseBootstrap2::IsSigningIn() {
+    const Session& session = Service<Session>();
+    return session.isAwaitingStart || session.signInsInFlight > 0;
+}
+
+void FirebaseBootstrap2::Awake() {
+    if (_initFirebaseOnAwake)
+        InitializeFirebase();
+    Service<Session>().isAwaitingStart |= _initFirebaseSequenceOnAwake;
+}
+
+void FirebaseBootstrap2::Start() {
+    StartRoutine([](Handle<FirebaseBootstrap2> self) -> Routine {
+        co_await NextFrame();
+        Service<Session>().isAwaitingStart = false;
+        if (self && self->_initFirebaseSequenceOnAwake)
+            self->InitializeFirebaseSequence(nullptr, true);
+    }(this));
+}
+
+void FirebaseBootstrap2::OnDestroy() {
+    if (_initFirebaseSequenceOnAwake)
+        Service<Session>().isAwaitingStart = false;
+    if (Service<Session>().hasTakenClient)
+        Auth().OnStateChanged.Unsubscribe(this);
+}
+
+void FirebaseBootstrap2::InitializeFirebase() {
+    Service<Session>().hasTakenClient = true;
+}
+
+void FirebaseBootstrap2::InitializeFirebaseSequence(Callback callback, bool showLoadingScreen) {
+    if (showLoadingScreen)
+        LoadingMenu_Initial::ShowLoading(
+            [callback] {
+                Log::Info("Firebase initialization cancelled by user");
+                Report(callback, false, "Initialization cancelled by user");
+            },
+            [self = Handle<FirebaseBootstrap2>(this), callback] {
+                Log::Info("Retrying Firebase initialization...");
+                if (self)
+                    self->InitializeFirebaseSequence(callback, false);
+            });
+    InitializeFirebase();
+    ++Service<Session>().signInsInFlight;
+    if (World::Options().isEditor) {
+        Log::Info("Signing in with the editor's test account");
+        LoadingMenu_Initial::UpdateStep(0, "SignInWithEmailAndPasswordAsync (Editor Mode)...");
+        SignInWithEmail([self = Handle<FirebaseBootstrap2>(this), callback](bool success, std::string message) {
+            AfterSignIn(self, success, message, "SignInWithEmailAndPasswordAsync failed in editor: ", callback);
+        });
+        return;
+    }
+    LoadingMenu_Initial::UpdateStep(0, "Initializing Google Play Games...");
+    GPGSBootstrap::Instance().InitializeGPGS(
+        [self = Handle<FirebaseBootstrap2>(this), callback](bool success, std::string message) {
+            if (!self || !success)
+                return AfterSignIn(self, false, message, "GPGS initialization failed: ", callback);
+            LoadingMenu_Initial::UpdateStep(1, "Signing in to Firebase...");
+            self->SignInGPGS([self, callback](bool signedIn, std::string text) {
+                AfterSignIn(self, signedIn, text, "Firebase sign-in failed: ", callback);
+            });
+        });
+}
+
+void FirebaseBootstrap2::AfterSignIn(Handle<FirebaseBootstrap2> self, bool success, const std::string& message,
+                                     std::string_view failurePrefix, Callback callback) {
+    --Service<Session>().signInsInFlight;
+    if (success && self) {
+        LoadingMenu_Initial::UpdateStep(2, "Loading user data...");
+        return self->LoadUserDataInParallel(std::move(callback));
+    }
+    const std::string text = std::string(failurePrefix) + (self ? message : "the sign-in component is gone");
+    Log::Error("{}", text);
+    LoadingMenu_Initial::CompleteLoading(false, text);
+    Report(callback, false, text);
+}
+
+void FirebaseBootstrap2::SignInWithEmail(Callback callback) {
+    const std::optional<TestAccount> account = TestAccount::Find();
+    if (!account)
+        return SignInAnswer(kEmailSignIn, std::move(callback))(CloudOutcome::Failure(std::string(kNoTestAccount)));
+    Auth().SignInWithEmail(account->email, account->password, SignInAnswer(kEmailSignIn, std::move(callback)));
+}
+
+void FirebaseBootstrap2::SignInGPGS(Callback callback) {
+    NotifyPlayer("Trying to sign in to GPGS");
+    const Handle<GPGSBootstrap> services = GPGSBootstrap::Existing();
+    const std::string_view refusal = !services ? "GPGSBootstrap instance is null. Initialize GPGS first."
+                                     : services->AuthCode.empty()
+                                         ? "GPGS AuthCode is null or empty. Authenticate with GPGS first."
+                                         : "";
+    if (!refusal.empty()) {
+        Log::Error("{}", refusal);
+        NotifyPlayer(refusal);
+        return Report(callback, false, std::string(refusal));
+    }
+    Auth().SignInWithServerCode(services->AuthCode, SignInAnswer(kCodeSignIn, std::move(callback)));
+}
+
+void FirebaseBootstrap2::SignInAnonymously(Callback callback) {
+    Auth().SignInAnonymously(SignInAnswer(kGuestSignIn, std::move(callback)));
+}
+
+void FirebaseBootstrap2::AddTestEmailToFirebase(Callback callback) {
+    const std::optional<TestAccount> account = TestAccount::Find();
+    if (!account)
+        return SignInAnswer(kAccountCreation, std::move(callback))(CloudOutcome::Failure(std::string(kNoTestAccount)));
+    Auth().CreateUserWithEmail(account->email, account->password, SignInAnswer(kAccountCreation, std::move(callback)));
+}
+
+void FirebaseBootstrap2::LoadUserDataInParallel(Callback callback) {
+    const auto run = std::make_shared<ParallelLoad>();
+    const auto complete = [self = Handle<FirebaseBootstrap2>(this), run, callback] {
+        if (++run->completedSteps < ParallelLoad::totalSteps)
+            return;
+        if (run->hasError) {
+            LoadingMenu_Initial::CompleteLoading(false, run->errorMessage);
+            return Report(callback, false, run->errorMessage);
+        }
+        LoadingMenu_Initial::UpdateStep(6, "Finalizing setup...");
+        // On real time: the main menu beneath may hold the game paused.
+        const auto finish = [callback] {
+            Log::Info("{}", kSequenceSucceeded);
+            LoadingMenu_Initial::CompleteLoading(true, std::string(kSequenceSucceeded));
+            Report(callback, true, std::string(kSequenceSucceeded));
+        };
+        const Object& owner = self ? static_cast<const Object&>(*self) : Completions();
+        varnel::StartTask(owner, [](auto done) -> Task<> {
+            co_await RealSeconds(kFinalizingSeconds);
+            done();
+        }(finish));
+    };
+    const auto handler = [run, complete](std::string_view succeeded, std::string_view failed) {
+        return [run, complete, succeeded, failed](bool success, std::string message) {
+            if (success) {
+                Log::Info("{}{}", succeeded, message);
+            } else {
+                run->hasError = true;
+                run->errorMessage = std::string(failed) + message;
+                Log::Error("{}", run->errorMessage);
+            }
+            complete();
+        };
+    };
+    LoadingMenu_Initial::UpdateStep(3, "Loading currencies...");
+    LoadCurrencies(handler("Currency loading successful: ", "Currency loading failed: "));
+    LoadingMenu_Initial::UpdateStep(4, "Loading skills...");
+    LoadSkills(handler("Skills loading successful: ", "Skills loading failed: "));
+    LoadingMenu_Initial::UpdateStep(5, "Loading missions...");
+    FetchAllCampaignMissionDataUsingFB2(handler("Missions loading successful: ", "Missions loading failed: "));
+}
+
+void FirebaseBootstrap2::LoadCurrencies(Callback callback) {
+    CurrencyManagerSO::Instance().LoadStarsCurrencyFromFirestore(std::move(callback));
+}
+
+void FirebaseBootstrap2::LoadSkills(Callback callback) {
+    SkillManagerSO::Instance().LoadSkillsFromFirestoreAndGetActiveFromPreferences(std::move(callback));
+}
+
+void FirebaseBootstrap2::LoadMissions(Callback callback) {
+    FetchAllCampaignMissionDataUsingFB2(std::move(callback));
+}
+
+void FirebaseBootstrap2::TestFirebaseInitializationSequence() {
+    InitializeFirebaseSequence(
+        [](bool success, std::string message) {
+            if (success)
+                Log::Info("✅ Firebase initialization completed successfully: {}", message);
+            else
+                Log::Error("❌ Firebase initialization failed: {}", message);
+        },
+        true);
+}
+
+void FirebaseBootstrap2::AuthStateChanged() {
+    NotifyPlayer("Auth state changed");
+    const std::optional<CloudUser> current = Auth().CurrentUser();
+    if (current == user())
+        return;
+    const bool signedIn = current.has_value();
+    if (!signedIn && user())
+        Log::Info("Signed out {}", user()->uid);
+    user() = current;
+    if (!signedIn)
+        return;
+    Log::Info("Signed in {}", current->uid);
+    NotifyPlayer(fmt::format("Signed in {} ({}), {}, {}", current->displayName, current->uid, current->email,
+                             current->photoUrl));
+    if (_loadMissionsOnAuthChange)
+        FetchAllCampaignMissionDataUsingFB2(nullptr);
+    if (_loadSkillsOnAuthChange)
+        LoadSkills(nullptr);
+    if (_loadCurrencyOnAuthChange)
+        LoadCurrencies(nullptr);
+}
 
 std::optional<DocumentRef> FirebaseBootstrap2::GetUserDocument() {
     if (!user() || user()->uid.empty())

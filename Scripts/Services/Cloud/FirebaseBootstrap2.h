@@ -5,13 +5,18 @@
 
 namespace varnel {
 
-/// The boot sequence's side of the cloud: the user it signed in, under whom all progress is read and written, and
-/// the best stars of the campaign missions. Every callback is called exactly once on the main thread; a null one is
-/// allowed. So far the members that the progress needs.
+/// The boot sequence: on its first frame (when `_initFirebaseSequenceOnAwake`) it opens the first loading screen,
+/// signs the player in (the device's game services; the test account of test-account.json in the editor), loads
+/// the stars, the bought skills and the mission stars side by side, and after a short pause tells the loading screen
+/// that loading has finished, or has failed (which offers "Continue" and "Retry"). It keeps the signed-in user, under
+/// whom all progress is read and written. Every callback is called exactly once on the main thread; a null one is
+/// allowed. It reports only through the loading screen's static entry points and notifications.
 class FirebaseBootstrap2 : public Component {
 public:
     static constexpr std::string_view USERS_COLLECTION_NAME = "users";
     static constexpr std::string_view MISSIONS_COLLECTION_NAME = "missions";
+
+    using Callback = std::function<void(bool, std::string)>;
 
     /// The signed-in user: set by each successful sign-in of the boot sequence, never cleared by a failure, and
     /// never replaced by another component's sign-in. Outlives the component.
@@ -19,12 +24,33 @@ public:
     [[nodiscard]] static bool IsAuthenticated() { return user().has_value(); }
     /// users/{uid}; empty when nobody is signed in or the id is empty.
     [[nodiscard]] static std::optional<DocumentRef> GetUserDocument();
+    /// While a boot sequence is about to sign in or signing in: another sign-in now would race it.
+    [[nodiscard]] static bool IsSigningIn();
+
+    /// The sequence; run again by the loading screen's "Retry", without opening the screen again.
+    void InitializeFirebaseSequence(Callback callback, bool showLoadingScreen);
+    void InitializeFirebase();
+    void SignInWithEmail(Callback callback);
+    /// With the server code that GPGSBootstrap holds.
+    void SignInGPGS(Callback callback);
+    void SignInAnonymously(Callback callback);
+    /// Creates the editor's test account and signs in as it.
+    void AddTestEmailToFirebase(Callback callback);
+    /// The three loads side by side, then the end of the sequence, exactly once per run.
+    void LoadUserDataInParallel(Callback callback);
+    void LoadCurrencies(Callback callback);
+    void LoadSkills(Callback callback);
+    void LoadMissions(Callback callback);
+    /// Runs the sequence with the loading screen and logs how it ended.
+    void TestFirebaseInitializationSequence();
+    /// Follows the client's user when it changes, loading what the flags ask for.
+    void AuthStateChanged();
 
     /// Reads every campaign document of the user and writes their stars into MissionManagerSO, unlocking each
     /// mission up to and including the one after the highest with stars. Reports (success, text) before applying
     /// them, in the same frame. Entries that break the layout (an unknown campaign, a bad key, stars outside 0-3)
     /// are skipped with a warning.
-    static void FetchAllCampaignMissionDataUsingFB2(std::function<void(bool, std::string)> callback);
+    static void FetchAllCampaignMissionDataUsingFB2(Callback callback);
 
     /// At the success of a campaign mission: in one transaction, keeps the better of the stored and the new stars
     /// and credits the gain to the stars balance. True when the transaction completed, gain or not; then the
@@ -36,9 +62,27 @@ public:
 private:
     struct Session {
         std::optional<CloudUser> user;
+        bool hasTakenClient = false;
+        /// A sequence will start on its first frame.
+        bool isAwaitingStart = false;
+        int signInsInFlight = 0;
     };
 
-    VARNEL_CLASS(FirebaseBootstrap2, Component)
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    /// Ends a run's sign-in: on to the loads, or the failure report.
+    static void AfterSignIn(Handle<FirebaseBootstrap2> self, bool success, const std::string& message,
+                            std::string_view failurePrefix, Callback callback);
+
+    bool _initFirebaseOnAwake = false;
+    bool _loadMissionsOnAuthChange = false;
+    bool _loadSkillsOnAuthChange = false;
+    bool _loadCurrencyOnAuthChange = false;
+    bool _initFirebaseSequenceOnAwake = false;
+
+    VARNEL_CLASS(FirebaseBootstrap2, Component, _initFirebaseOnAwake, _loadMissionsOnAuthChange,
+                 _loadSkillsOnAuthChange, _loadCurrencyOnAuthChange, _initFirebaseSequenceOnAwake)
 };
 
 } // namespace varnel

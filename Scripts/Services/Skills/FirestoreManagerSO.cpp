@@ -37,6 +37,19 @@ CloudResult<std::string> Buy(CloudTransaction& transaction, const DocumentRef& u
     return std::string();
 }
 
+/// Writes the record unless the skill has one; whether it wrote.
+CloudResult<bool> Grant(CloudTransaction& transaction, const DocumentRef& user, const UnlockedSkillData& record) {
+    const DocumentRef skill = SkillDocument(user, record.ID);
+    const CloudResult<DocumentSnapshot> owned = transaction.Get(skill);
+    if (!owned.Ok())
+        return CloudOutcome::Failure(owned.error);
+    if (owned.value->exists)
+        return false;
+    if (CloudOutcome written = transaction.Set(skill, record.ToFields()); !written.Ok())
+        return written;
+    return true;
+}
+
 std::int64_t NowInSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(Time::Calendar().time_since_epoch()).count();
 }
@@ -133,6 +146,30 @@ void FirestoreManagerSO::BuySkill(std::string skillId, int price, std::string cu
                 return report(callback, false, *result.value);
             report(callback, true, "");
             CurrencyManagerSO::Instance().ApplyCommittedIncrement(-record.CurrencyAmount, record.CurrencyUsed);
+        });
+}
+
+void FirestoreManagerSO::GrantSkill(std::string skillId, std::string currencyType, SaveCallback callback) {
+    const std::optional<DocumentRef> user = FirebaseBootstrap2::GetUserDocument();
+    if (!user) {
+        if (callback)
+            callback(false, "Cannot save skill data: No authenticated user");
+        return;
+    }
+    UnlockedSkillData record{.ID = std::move(skillId),
+                             .Level = 1,
+                             .CurrencyUsed = std::move(currencyType),
+                             .CurrencyAmount = 0,
+                             .PurchaseTimestamp = NowInSeconds()};
+    Store().RunTransaction<bool>(
+        [user = *user, record](CloudTransaction& transaction) { return Grant(transaction, user, record); },
+        [this, id = record.ID, callback = std::move(callback)](CloudResult<bool> result) {
+            if (!callback)
+                return;
+            if (!result.Ok())
+                return callback(false, fmt::format("Error saving skill data: {}", result.error));
+            callback(true, fmt::format("Successfully saved skill with ID: {} for user: {}", id,
+                                       GetCurrentUserId().value_or("")));
         });
 }
 

@@ -32,6 +32,10 @@ public:
     /// above 0, or the balance in `currencyType` is below it; otherwise records the skill and spends the price.
     void BuySkill(std::string skillId, int price, std::string currencyType, SaveCallback callback);
 
+    /// A skill given for free, such as a mission's reward: records it at price 0 unless the cloud has a record of
+    /// it already, which is kept as it is. Succeeds in both cases.
+    void GrantSkill(std::string skillId, std::string currencyType, SaveCallback callback);
+
     /// The user id for texts, as the second start-up component knows it; empty, with a warning, before it is ready.
     [[nodiscard]] std::optional<std::string> GetCurrentUserId() const;
 
