@@ -99,8 +99,8 @@ TEST_F(CamerasTest, TheViewNeverReachesIntoABuildingTheHeroStandsBeside) {
                 Step();
                 for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0.5f, 0.5f)}) {
                     const Vec3 drawn = camera->ViewportToWorldPoint({corner, camera->nearClipPlane});
-                    ASSERT_FALSE(inside.Contains(drawn))
-                        << "standing at " << stand.x << ", " << stand.z << ", heading " << heading << ", ring " << height;
+                    ASSERT_FALSE(inside.Contains(drawn)) << "standing at " << stand.x << ", " << stand.z << ", heading "
+                                                         << heading << ", ring " << height;
                 }
             }
         }
