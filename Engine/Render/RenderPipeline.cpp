@@ -241,7 +241,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     frame.hasShadows = false;
     frame.shadowMap = &r.blankShadow;
     if (hasShadows) {
-        r.EnsureShadow(quality.shadowResolution, quality.isAntialiased);
+        r.EnsureShadow(quality.shadowResolution, quality.hasSoftShadows);
         r.shadow->target.Bind();
         Gl::Clear(Colors::kWhite);
         const int before = Service<Gl::Statistics>().drawCalls;

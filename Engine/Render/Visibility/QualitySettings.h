@@ -13,21 +13,19 @@ struct QualityLevel {
     int shadowResolution = 2048;
     /// How far ahead shadows reach, in metres.
     float shadowDistance = 150;
-    /// A second, fine shadow map around the camera, for characters.
-    bool hasNearShadows = true;
     /// Multiplies every renderer's draw distance.
     float detailScale = 1;
     int pointLights = 4;
-    /// Smooths the steps in edges.
-    bool isAntialiased = true;
+    /// Shadow edges softened over four texels by the map's filter, at four times the cost of a software rasteriser.
+    bool hasSoftShadows = true;
     /// The most levels of the bloom's pyramid, whatever the volumes ask for; at least one is always drawn.
     int bloomLevels = 6;
     /// Ink lines also where a surface turns, found from the normals, which cost a second target; otherwise only
     /// where the depth jumps or folds.
     bool hasCreaseLines = true;
 
-    VARNEL_RECORD(QualityLevel, name, maxHeight, shadowResolution, shadowDistance, hasNearShadows, detailScale,
-                  pointLights, isAntialiased, bloomLevels, hasCreaseLines)
+    VARNEL_RECORD(QualityLevel, name, maxHeight, shadowResolution, shadowDistance, detailScale, pointLights,
+                  hasSoftShadows, bloomLevels, hasCreaseLines)
 };
 
 /// The asset "Quality": the levels, cheapest first.

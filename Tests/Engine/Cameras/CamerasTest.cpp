@@ -82,6 +82,31 @@ TEST_F(CamerasTest, AWallBringsTheCameraInAtOnceAndLetsItOutGently) {
     EXPECT_NEAR(eye->Position().z, -5, 0.01);
 }
 
+// Standing against a tower, by its face and at its corner, the view is turned all the way round: no corner of what
+// the camera draws may lie inside the tower, however the sphere meets its faces and edges.
+TEST_F(CamerasTest, TheViewNeverReachesIntoABuildingTheHeroStandsBeside) {
+    SceneObject& tower = Scenes().Create("Tower");
+    tower.SetLocalTransform({{0, 20, 0}, kIdentity, {20, 40, 20}});
+    tower.AddComponent<BoxCollider>();
+    const Bounds inside{{0, 20, 0}, {20, 40, 20}};
+    const Handle<Camera> camera = eye->GetComponent<Camera>();
+    for (const Vec3 stand : {Vec3(10.4f, 0, 0), Vec3(10.4f, 0, 10.4f), Vec3(3, 0, -10.4f)}) {
+        hero->SetPosition(stand);
+        for (float heading = 0; heading < 360; heading += 5) {
+            orbit->SetHeading(heading);
+            for (const float height : {0.0f, 0.5f, 1.0f}) {
+                orbit->verticalAxis.value = height;
+                Step();
+                for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0.5f, 0.5f)}) {
+                    const Vec3 drawn = camera->ViewportToWorldPoint({corner, camera->nearClipPlane});
+                    ASSERT_FALSE(inside.Contains(drawn)) << "standing at " << stand.x << ", " << stand.z << ", heading "
+                                                         << heading << ", ring " << height;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CamerasTest, BlendsToADollyWhilePausedAndBackWhenItIsDestroyed) {
     Time::SetScale(0);
     SceneObject& shot = Scenes().Create("Shot");

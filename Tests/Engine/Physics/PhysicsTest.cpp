@@ -2,6 +2,7 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Tests/Engine/Physics/AllocationTally.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -65,6 +66,31 @@ TEST_F(PhysicsTest, OverlapsTestShapesAndKeepTheNearest) {
     EXPECT_EQ(Physics::OverlapBox(kZero, {9, 0.2f, 0.2f}, Euler(0, 0, 45), found), 1);
 }
 
+// Casts and overlaps run every step for the swing, the camera and the enemies: once the scene has grown its scratch
+// space they write into the caller's buffer and allocate nothing, also after a collider has moved.
+TEST_F(PhysicsTest, CastsAndOverlapsAllocateNothing) {
+    Ground();
+    for (int i = 0; i < 8; ++i)
+        Box({static_cast<float>(i) * 4, 1, 10}, kOne);
+    BoxCollider& moving = Box({0, 1, 30}, kOne);
+    std::array<Handle<Collider>, 4> found;
+    const auto ask = [&] {
+        return std::tuple{Physics::Raycast({0, 1, 0}, kForward).value_or(RaycastHit{}).distance,
+                          Physics::Linecast({4, 1, 0}, {4, 1, 20}).value_or(RaycastHit{}).distance,
+                          Physics::SphereCast({8, 1, 0}, 0.25f, kForward).value_or(RaycastHit{}).distance,
+                          Physics::OverlapSphere({12, 1, 10}, 4.6f, found),
+                          Physics::CheckSphere({0, 2, 30}, 1),
+                          Physics::OverlapBox({12, 1, 10}, {8, 0.2f, 0.2f}, kIdentity, found)};
+    };
+    EXPECT_EQ(ask(), std::tuple(9.5f, 9.5f, 9.25f, 4, true, 4));
+
+    moving.Owner().SetPosition({0, 1, 40});
+    const AllocationTally tally;
+    const auto answers = ask();
+    EXPECT_EQ(tally.Count(), 0);
+    EXPECT_FALSE(std::get<4>(answers)) << "the moved box is seen where it went";
+}
+
 TEST_F(PhysicsTest, NothingTunnelsAndWallsOnlyTakeTheSpeedTowardsThem) {
     Ground();
     Box({0, 50, 20}, {1000, 100, 0.05f});
@@ -75,6 +101,46 @@ TEST_F(PhysicsTest, NothingTunnelsAndWallsOnlyTakeTheSpeedTowardsThem) {
     EXPECT_THAT(body.Position(), IsNear(Vec3(19.9f, 0, 19.625f), 0.12f));
     EXPECT_THAT(body.Velocity(), IsNear(Vec3(10, 0, 0), 0.01f));
     EXPECT_EQ(collisions, 2);
+}
+
+// At 60 m/s a body covers a metre each step. Small or large, round or square, it stops at a wall thinner than a
+// hand, at one that stands at an angle, and on a thin floor, and rests on the side it came from.
+TEST_F(PhysicsTest, NothingPassesThroughAThinWallOrFloorAtSixtyMetresASecond) {
+    const auto addShape = [](SceneObject& object, int shape) {
+        if (shape == 0)
+            object.AddComponent<SphereCollider>([](SphereCollider& sphere) { sphere.radius = 0.1f; });
+        else if (shape == 1)
+            object.AddComponent<BoxCollider>([](BoxCollider& box) { box.size = Vec3(0.3f); });
+        else
+            object.AddComponent<CapsuleCollider>([](CapsuleCollider& capsule) {
+                capsule.radius = 0.35f;
+                capsule.height = 1.8f;
+            });
+    };
+    struct Obstacle {
+        Quat turn;
+        Vec3 velocity;
+    };
+    const Obstacle obstacles[] = {
+        {kIdentity, {0, 0, 60}}, {Euler(0, 40, 0), {0, 0, 60}}, {Euler(90, 0, 0), {0, -60, 0}}};
+    for (int shape = 0; shape < 3; ++shape)
+        for (const auto& [turn, velocity] : obstacles) {
+            Restart();
+            BoxCollider& wall = Box({0, 0, 0}, {200, 200, 0.05f});
+            wall.Owner().SetRotation(turn);
+            SceneObject& object = Scenes().Create("Bullet");
+            object.SetPosition(-Normalized(velocity) * 30.0f + Vec3(0.3f, 0.2f, 0.1f));
+            addShape(object, shape);
+            Rigidbody& body = object.AddComponent<Rigidbody>([&](Rigidbody& rigidbody) {
+                rigidbody.useGravity = false;
+                rigidbody.SetVelocity(velocity);
+            });
+            Run(1);
+            const Vec3 wallFacing = wall.Owner().Forward();
+            EXPECT_LT(Dot(body.Position(), wallFacing) * Sign(Dot(velocity, wallFacing)), 0)
+                << "shape " << shape << " went through the wall moving along " << velocity.x << ", " << velocity.y
+                << ", " << velocity.z;
+        }
 }
 
 TEST_F(PhysicsTest, ARunnerTakesSeamsAndKerbsWithoutSlowingOrFlying) {
@@ -104,7 +170,7 @@ TEST_F(PhysicsTest, ForcesFollowTheirModeAndConstraints) {
 }
 
 TEST_F(PhysicsTest, ScriptedMovesAddToSmoothMotionAtEveryFrameRate) {
-    for (const int rate : {30, 60, 144}) {
+    for (const int rate : {30, 60, 120, 144}) {
         Restart();
         framesPerSecond = rate;
         Rigidbody& body = Runner(kZero, {0, 0, 30});
