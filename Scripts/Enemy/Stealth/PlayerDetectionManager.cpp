@@ -75,7 +75,8 @@ void PlayerDetectionManager::CountDownToHidingMarkers() {
 }
 
 PlayerDetectionManager::Tracked* PlayerDetectionManager::Find(const EnemyInvestigation& enemy) {
-    const auto found = std::ranges::find(m_tracked, enemy.Id(), [](const Tracked& tracked) { return tracked.enemy.Id(); });
+    const auto found =
+        std::ranges::find(m_tracked, enemy.Id(), [](const Tracked& tracked) { return tracked.enemy.Id(); });
     return found == m_tracked.end() ? nullptr : &*found;
 }
 
@@ -157,7 +158,8 @@ float PlayerDetectionManager::GetFillAmount(const SceneObject& enemy) const {
 }
 
 float PlayerDetectionManager::GetNormalizedFillAmount(const EnemyInvestigation& enemy) const {
-    const auto found = std::ranges::find(m_tracked, enemy.Id(), [](const Tracked& tracked) { return tracked.enemy.Id(); });
+    const auto found =
+        std::ranges::find(m_tracked, enemy.Id(), [](const Tracked& tracked) { return tracked.enemy.Id(); });
     const float capacity = _config ? _config->InvestigationDuration : 0;
     return found == m_tracked.end() || capacity <= 0 ? 0 : found->length / capacity;
 }

@@ -1,9 +1,10 @@
+#include "Scripts/Enemy/Stealth/PlayerDetectionManager.h"
+
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Enemy/Stealth/EnemyInvestigation.h"
-#include "Scripts/Enemy/Stealth/PlayerDetectionManager.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
