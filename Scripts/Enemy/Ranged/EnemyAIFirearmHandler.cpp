@@ -16,8 +16,6 @@ constexpr float kChestHeight = 1;
 VARNEL_REGISTER(EnemyAIFirearmHandler)
 
 void EnemyAIFirearmHandler::Start() {
-    if (!_weapon)
-        Log::Warning("No firearm weapon on {}", Owner().Name());
     SetUpWeapon();
     EnableLaserSight(false);
 }
@@ -40,7 +38,8 @@ bool EnemyAIFirearmHandler::SetUpWeapon() {
 }
 
 void EnemyAIFirearmHandler::StartFiring() {
-    SetUpWeapon();
+    if (!SetUpWeapon())
+        Log::Warning("No firearm weapon on {}", Owner().Name());
     m_fireCount = 0;
     m_isFiring = true;
     m_timeToFire = Time::Now() + m_fireRate;

@@ -11,7 +11,8 @@ class FirearmWeapon;
 /// Runs a ranged enemy's bursts: five shots `FireRate` seconds apart, the first one `FireRate` after StartFiring,
 /// and the end of the burst reported one `FireRate` after the fifth. Shots fall due by game time and are fired from
 /// Aim, which the shooting attack calls each late frame; so a burst fires the same shots at any frame rate and waits
-/// in a pause. A handler without a weapon warns and takes the first one among its children.
+/// in a pause. A handler without a weapon takes the first one among its children, when it next needs one; with none
+/// there, a burst warns and fires blanks.
 class EnemyAIFirearmHandler : public Component {
 public:
     static constexpr int kShotsPerBurst = 5;
