@@ -1,5 +1,6 @@
 #include "Scripts/Enemy/Combat/EnemyMeleeAttack.h"
 
+#include "Engine/Loop/Time.h"
 #include "Scripts/Combat/Health/IDamagable.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
 
@@ -38,8 +39,18 @@ bool EnemyMeleeAttack::CheckPlayerInRange() const {
     return (isDegenerate ? 0 : Angle(offset, facing)) <= _angle;
 }
 
+// Every route that hears an attack event (this component's own, the attack command, a bot's attack state) passes
+// it on here; the first of the frame for that type is the blow, the rest are the same event heard again.
+bool EnemyMeleeAttack::IsRepeatOfThisFrame(AttackType attackType) {
+    const std::int64_t frame = Time::Frame();
+    if (m_lastBlow && m_lastBlow->frame == frame && m_lastBlow->type == attackType)
+        return true;
+    m_lastBlow = Blow{frame, attackType};
+    return false;
+}
+
 void EnemyMeleeAttack::Attack(AttackType attackType) {
-    if (attackType == AttackType::None || !CheckPlayerInRange())
+    if (attackType == AttackType::None || IsRepeatOfThisFrame(attackType) || !CheckPlayerInRange())
         return;
     SceneObject& player = *_playerTransformVar->Value();
     IDamagable* target = nullptr;
