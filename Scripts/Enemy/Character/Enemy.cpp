@@ -10,6 +10,7 @@
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
 #include "Scripts/Enemy/Formation/EnemyManager.h"
+#include "Scripts/Enemy/Patrol/PatrolPoint.h"
 #include "Scripts/Player/Animation/AttackerVictimAnimationSO.h"
 #include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 
@@ -29,6 +30,8 @@ const AnimationTransition& GenericAnimation(GenericAnimationName name) {
 VARNEL_REGISTER(Enemy)
 
 void Enemy::Start() {
+    if (Area)
+        TakePatrolPoint(PointIndex);
     if (_enemyFormationManager)
         _enemyFormationManager->AddUnit(*this);
     else
@@ -49,7 +52,29 @@ void Enemy::MoveToPoint() {
         _navigationAgent->SetDestination(PointPosition);
 }
 
+bool Enemy::TakePatrolPoint(int index) {
+    const Handle<PatrolPoint> point = Area ? Area->PointAt(index) : nullptr;
+    if (IsDead() || !point)
+        return false;
+    const Handle<PatrolPoint> held = _holdsPatrolPoint ? Area->PointAt(PointIndex) : nullptr;
+    if (held && held != point)
+        held->SetOccupied(false);
+    PointIndex = index;
+    PointPosition = point->Position();
+    point->SetOccupied(true);
+    _holdsPatrolPoint = true;
+    return true;
+}
+
 void Enemy::RemovePatrolingUnit() {
+    if (_holdsPatrolPoint) {
+        _holdsPatrolPoint = false;
+        if (const Handle<PatrolPoint> point = Area ? Area->PointAt(PointIndex) : nullptr)
+            point->SetOccupied(false);
+        else
+            Log::Warning("Cannot remove patroling unit: Area is null or PointIndex {} is out of bounds for {}",
+                         PointIndex, Owner().Name());
+    }
     if (_enemyFormationManager)
         _enemyFormationManager->RemoveUnit(*this);
 }
@@ -117,7 +142,11 @@ void Enemy::Takedown(Vec3 attackDirection) {
     command->OnCommandCompleted.Subscribe(this, [this](bool success) {
         AudioManager::Instance().Play(SoundName::Takedown1);
         if (!success) {
+            // Interrupted: the enemy lives on, so it must see and act again.
             Log::Warning("Failed to kill");
+            _beingTakedown = false;
+            if (const Handle<AIController> queue = GetComponent<AIController>())
+                queue->CanReceiveCommands = true;
             return;
         }
         KillWithoutAnimation();

@@ -12,6 +12,7 @@ namespace varnel {
 class AIController;
 class EnemyManager;
 class NavigationAgent;
+class PatrolingArea;
 class PlayAnimationCommand;
 class TargetMarker;
 struct AnimationTransition;
@@ -21,17 +22,27 @@ VARNEL_DEFINE_ENUM(CharacterCombatType, Melee, Rifle, Dual_Swords)
 
 /// A street enemy: a character that never moves or animates itself directly, but queues commands on the
 /// AIController of its object. It joins its formation manager on its first frame and leaves it when it dies or goes.
-/// Dead, it lies on the dead-enemy layer, its queue locked to critical commands.
+/// Dead, it lies on the dead-enemy layer, its queue locked to critical commands, off its patrol point.
+///
+/// As a patrol unit it holds the point `PointIndex` of `Area`; as a formation unit it heads for `PointPosition`, and
+/// `AcknowledgedMoveFormation` is the handshake with the formation (cleared on a new slot, set when it sets off).
 class Enemy : public CharacterBase, public ITakedownable {
 public:
     CharacterCombatType EnemyType = CharacterCombatType::Melee;
     Vec3 PointPosition = kZero;
+    Handle<PatrolingArea> Area;
+    int PointIndex = 0;
+    bool AcknowledgedMoveFormation = false;
 
     [[nodiscard]] Handle<varnel::NavigationAgent> NavigationAgent() const { return _navigationAgent; }
     /// Walks to PointPosition.
     void MoveToPoint();
-    /// Leaves the formation.
+    /// Gives back the held patrol point, once: a point it has given back may already be another unit's. Then leaves
+    /// the formation.
     void RemovePatrolingUnit();
+    /// Takes the point at `index` of `Area`, giving back the one it held. False, changing nothing, when dead or the
+    /// index is off the ring.
+    bool TakePatrolPoint(int index);
 
     void ReceiveHit(AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f, float knockupDistance = 0,
                     bool lookAtAttackDirection = true) override;
@@ -72,10 +83,12 @@ private:
     Handle<varnel::NavigationAgent> _navigationAgent;
     Handle<TargetMarker> _target;
     bool _beingTakedown = false;
+    bool _holdsPatrolPoint = false;
     Vec3 _takedownDirection = kZero;
     std::function<void(CharacterBase&)> _onPrepareToTakenDown;
 
-    VARNEL_CLASS(Enemy, CharacterBase, EnemyType, _enemyFormationManager, _navigationAgent, _target, PlayFootstepSound)
+    VARNEL_CLASS(Enemy, CharacterBase, EnemyType, Area, PointIndex, _enemyFormationManager, _navigationAgent, _target,
+                 PlayFootstepSound)
 };
 
 } // namespace varnel

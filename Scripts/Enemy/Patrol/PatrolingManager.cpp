@@ -1,0 +1,174 @@
+#include "Scripts/Enemy/Patrol/PatrolingManager.h"
+
+#include "Engine/Loop/Random.h"
+#include "Engine/Loop/Time.h"
+#include "Scripts/Core/Debug/DebugUtils.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
+#include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
+#include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Enemy/Character/EnemyData.h"
+#include "Scripts/Enemy/Patrol/PatrolPoint.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(PatrolingManager)
+
+namespace {
+
+constexpr float kTurnSpeed = 300;
+constexpr float kTurnTolerance = 5;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kNoFixedDuration = -1;
+constexpr float kStoppingDistance = 0.1f;
+constexpr float kWalkSpeed = 5;
+constexpr float kWalkRotationSpeed = 10;
+constexpr float kNoMove = -1;
+
+AnimationTransition PatrolAnimationOf(const AIController& unit) {
+    const Handle<EnemyDataBehaviour> data = unit.GetComponent<EnemyDataBehaviour>();
+    return data ? data->TransitionOf(&EnemyDataSO::EnemyAnimationData::PatrolingAnimation) : AnimationTransition{};
+}
+
+} // namespace
+
+void PatrolingManager::Start() {
+    _progress.assign(_units.size(), {});
+    if (!_patrolingArea) {
+        Log::Error("PatrolingManager {} has no area to walk", Owner().Name());
+        return;
+    }
+    for (std::size_t unit = 0; unit < _units.size(); ++unit) {
+        if (const Handle<PatrolPoint> point = _patrolingArea->PointAt(_units[unit].index); point && !IsRetired(unit)) {
+            point->SetOccupied(true);
+            _progress[unit].holdsPoint = true;
+        }
+    }
+}
+
+void PatrolingManager::Update() {
+    if (!_patrolingArea)
+        return;
+    const float now = Time::Now();
+    for (std::size_t unit = 0; unit < _units.size(); ++unit) {
+        PatrolingData& data = _units[unit];
+        Progress& progress = _progress[unit];
+        if (IsRetired(unit)) {
+            Retire(unit);
+            continue;
+        }
+        // The queue forgot the walk without ending it, as a forced clear does: nothing else would move it on.
+        if (progress.isMoving && progress.move.expired())
+            ScheduleNextMove(unit);
+        if (data.nextMoveTime > 0 && data.nextMoveTime < now)
+            MoveUnit(unit);
+    }
+}
+
+void PatrolingManager::MoveUnits() {
+    for (std::size_t unit = 0; unit < _units.size(); ++unit)
+        MoveUnit(unit);
+}
+
+void PatrolingManager::MoveUnit(std::size_t unit) {
+    PatrolingData& data = _units[unit];
+    if (!_patrolingArea || _patrolingArea->Points().empty() || IsRetired(unit))
+        return;
+    const int next = _patrolingArea->NextIndex(data.index);
+    const Handle<PatrolPoint> nextPoint = _patrolingArea->PointAt(next);
+    if (!nextPoint)
+        return;
+    if (nextPoint->Occupied()) {
+        WaitFor(unit, next);
+        return;
+    }
+
+    AIController& agent = *data.Unit;
+    Vec3 direction = nextPoint->Position() - agent.Owner().Position();
+    direction.y = 0;
+    auto walk = std::make_shared<MoveToPositionCommand>(nextPoint->Position(), kStoppingDistance);
+    walk->maxSpeed = kWalkSpeed;
+    walk->rotationSpeed = kWalkRotationSpeed;
+    const bool accepted =
+        agent.EnqueueCommand(std::make_shared<RotateTowardsCommand>(direction, kTurnSpeed, kTurnTolerance)) &&
+        agent.EnqueueCommand(std::make_shared<PlayAnimationCommand>(PatrolAnimationOf(agent), kNoFixedDuration,
+                                                                    kFadeSeconds, kFadeSeconds)) &&
+        agent.EnqueueCommand(walk);
+    if (!accepted) {
+        ScheduleNextMove(unit);
+        return;
+    }
+
+    if (const Handle<PatrolPoint> previous = _patrolingArea->PointAt(data.index))
+        previous->SetOccupied(false);
+    nextPoint->SetOccupied(true);
+    data.index = next;
+    _progress[unit].holdsPoint = true;
+    _progress[unit].move = walk;
+    _progress[unit].isMoving = true;
+    walk->OnCommandCompleted.Subscribe(this, [this, unit](bool) { ScheduleNextMove(unit); });
+    data.nextMoveTime = kNoMove;
+}
+
+bool PatrolingManager::IsRetired(std::size_t unit) const {
+    const Handle<AIController>& agent = _units[unit].Unit;
+    if (!agent)
+        return true;
+    const Handle<Enemy> enemy = agent->GetComponent<Enemy>();
+    return enemy && enemy->IsDead();
+}
+
+void PatrolingManager::Retire(std::size_t unit) {
+    Progress& progress = _progress[unit];
+    StopWaiting(unit);
+    _units[unit].nextMoveTime = kNoMove;
+    progress.move.reset();
+    progress.isMoving = false;
+    if (!std::exchange(progress.holdsPoint, false))
+        return;
+    if (const Handle<PatrolPoint> point = _patrolingArea ? _patrolingArea->PointAt(_units[unit].index) : nullptr)
+        point->SetOccupied(false);
+}
+
+void PatrolingManager::WaitFor(std::size_t unit, int pointIndex) {
+    DebugUtils::LogWarning("No next point available!");
+    _units[unit].nextMoveTime = kNoMove;
+    if (_progress[unit].wait != Subscription{})
+        return;
+    const Handle<PatrolPoint> point = _patrolingArea->PointAt(pointIndex);
+    _progress[unit].wait = point->OnOccupationChanged.Subscribe(this, [this, unit](bool occupied) {
+        if (occupied)
+            return;
+        StopWaiting(unit);
+        DebugUtils::Log("Next point available, setting new nextMoveTime");
+        ScheduleNextMove(unit);
+    });
+    _progress[unit].move.reset();
+}
+
+void PatrolingManager::StopWaiting(std::size_t unit) {
+    Progress& progress = _progress[unit];
+    if (progress.wait == Subscription{})
+        return;
+    if (const Handle<PatrolPoint> point = _patrolingArea->PointAt(_patrolingArea->NextIndex(_units[unit].index)))
+        point->OnOccupationChanged.Unsubscribe(progress.wait);
+    progress.wait = {};
+}
+
+void PatrolingManager::ScheduleNextMove(std::size_t unit) {
+    if (unit >= _units.size() || IsRetired(unit))
+        return;
+    const std::size_t choice = Random().Index(nextMoveTimeRange.size());
+    const float wait = nextMoveTimeRange.empty() ? 0 : nextMoveTimeRange[choice];
+    _units[unit].nextMoveTime = Time::Now() + wait;
+    _progress[unit].move.reset();
+    _progress[unit].isMoving = false;
+}
+
+void PatrolingManager::OnDestroy() {
+    for (std::size_t unit = 0; unit < _progress.size(); ++unit)
+        Retire(unit);
+}
+
+} // namespace varnel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+#include <memory>
+
+namespace varnel {
+
+class AIController;
+class CommandBase;
+class PatrolingArea;
+
+/// Walks a set of units round one ring, one unit per point: a unit moves on to the next point only when it is free,
+/// waits there 4 or 7 s (`nextMoveTimeRange`), and moves on again. It moves them by queueing a turn, the walk
+/// animation and a walk on their AIControllers.
+///
+/// A unit that dies or goes gives back the point it holds and takes no more. A move that the unit's queue refuses or
+/// drops is tried again after the next wait.
+class PatrolingManager : public Component {
+public:
+    struct PatrolingData {
+        Handle<AIController> Unit;
+        /// The ring index of the point the unit holds.
+        int index = 0;
+        /// Game seconds at which it moves on; -1 while a move or a wait for a point is in progress.
+        float nextMoveTime = -1;
+
+        VARNEL_RECORD(PatrolingData, Unit, index, nextMoveTime)
+    };
+
+    /// The possible waits at a point, in seconds.
+    std::vector<float> nextMoveTimeRange{4, 7};
+
+    [[nodiscard]] const std::vector<PatrolingData>& Units() const { return _units; }
+    /// Moves every unit on now.
+    void MoveUnits();
+
+private:
+    struct Progress {
+        std::weak_ptr<CommandBase> move;
+        Subscription wait{};
+        bool isMoving = false;
+        bool holdsPoint = false;
+    };
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void MoveUnit(std::size_t unit);
+    [[nodiscard]] bool IsRetired(std::size_t unit) const;
+    void Retire(std::size_t unit);
+    void WaitFor(std::size_t unit, int pointIndex);
+    void StopWaiting(std::size_t unit);
+    void ScheduleNextMove(std::size_t unit);
+
+    Handle<PatrolingArea> _patrolingArea;
+    std::vector<PatrolingData> _units;
+    std::vector<Progress> _progress;
+
+    VARNEL_CLASS(PatrolingManager, Component, _patrolingArea, _units, nextMoveTimeRange)
+};
+
+} // namespace varnel
