@@ -1,6 +1,7 @@
 #include "Scripts/MissionSystem/Entities/SpawnRecords.h"
 
 #include "Engine/Math/Rotation.h"
+#include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
 
 namespace varnel {
 namespace {
@@ -19,6 +20,15 @@ CharacterID NPCToSpawn::ParsedType() const {
 
 GenericAnimationName NPCToSpawn::ParsedAnimationName() const {
     return ParseEnum<GenericAnimationName>(AnimationID).value_or(GenericAnimationName::Idle);
+}
+
+Handle<Enemy> SpawnPointData::Spawn() const {
+    const Handle<Enemy> enemy = EnemySpawnConfigSO::Instance().Spawn(CombatType, CharacterAsset, WeaponAsset, WeaponHand);
+    if (!enemy)
+        return nullptr;
+    enemy->Owner().SetPosition(Position);
+    Log::Info("Spawned enemy {} at {}", enemy->Owner().Name(), Position);
+    return enemy;
 }
 
 } // namespace varnel

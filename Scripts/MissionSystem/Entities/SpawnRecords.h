@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Assets/AssetIDs.h"
 #include "Scripts/Core/Assets/AssetReferences.h"
+#include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/MissionSystem/Entities/EntityManager.h"
 #include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 
@@ -56,6 +57,24 @@ struct ObjectToSpawn {
     [[nodiscard]] Vec3 Direction() const { return YawDirection(Rotation); }
 
     VARNEL_RECORD(ObjectToSpawn, ID, AssetID, Position, Rotation)
+};
+
+/// An enemy that a fight puts into the world: its kind, body and weapon, and where it stands.
+struct SpawnPointData {
+    CharacterCombatType CombatType = CharacterCombatType::Melee;
+    /// World position, metres.
+    Vec3 Position;
+    CharacterAssetReference CharacterAsset;
+    /// The kind's default weapon when it names no record.
+    TemplateAssetReference WeaponAsset;
+    varnel::WeaponHand WeaponHand = varnel::WeaponHand::Right;
+    /// Degrees about the world up axis; drawn in the editor only.
+    float Angle = 0;
+
+    /// The new enemy, placed at Position; none, with the spawner's error, when its kind has no pool.
+    Handle<Enemy> Spawn() const;
+
+    VARNEL_RECORD(SpawnPointData, CombatType, Position, CharacterAsset, WeaponAsset, WeaponHand, Angle)
 };
 
 } // namespace varnel

@@ -8,6 +8,7 @@
 #include "Scripts/Core/Audio/AudioManager.h"
 #include "Scripts/Core/Startup/GameManager.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/Environment/DayNight/DayNightSettings.h"
@@ -366,6 +367,8 @@ void MissionSequenceRunner::OnDestroy() {
     ClearExpGainData();
     if (const Handle<EntityManager> registry = EntityManager::Existing())
         registry->ClearAllEntities(true);
+    if (const Handle<EnemySpawnConfigSO> enemies = EnemySpawnConfigSO::Existing())
+        enemies->ClearSpawnedEnemies();
     RestoreMusic();
     Registry().instance = nullptr;
 }

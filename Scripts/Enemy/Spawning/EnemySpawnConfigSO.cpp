@@ -1,0 +1,70 @@
+#include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
+
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/Core/Assets/AssetRecords.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(EnemySpawnConfigSO)
+
+ObjectPool<Handle<Enemy>>& EnemyPool::Pool() {
+    if (mPool)
+        return *mPool;
+    const Handle<Template> enemyTemplate = _enemyTemplate;
+    const auto destroy = [](const Handle<Enemy>& enemy) {
+        if (enemy)
+            enemy->Owner().Destroy();
+    };
+    mPool = std::make_shared<ObjectPool<Handle<Enemy>>>(ObjectPool<Handle<Enemy>>::Setup{
+        .create = [enemyTemplate]() -> Handle<Enemy> {
+            return enemyTemplate ? Instantiate(*enemyTemplate).GetComponent<Enemy>() : nullptr;
+        },
+        .onTake =
+            [](const Handle<Enemy>& enemy) {
+                if (enemy)
+                    enemy->Owner().SetActive(true);
+            },
+        .onReturn = destroy,
+        .onDestroy = destroy,
+        .capacity = 10,
+        .maxStored = 10000,
+    });
+    return *mPool;
+}
+
+void EnemySpawnConfigSO::Initialize() {
+    SingletonAsset::Initialize();
+    SpawnedEnemies.clear();
+}
+
+void EnemySpawnConfigSO::OnLoaded(ContentReader& reader) {
+    for (const auto& [type, pool] : mEnemyPool) {
+        if (!pool._enemyTemplate)
+            reader.Error("mEnemyPool", fmt::format("the pool of {} needs an enemy template", type));
+    }
+}
+
+Handle<Enemy> EnemySpawnConfigSO::Spawn(CharacterCombatType enemyType, const CharacterAssetReference& characterAsset,
+                                        const TemplateAssetReference& weaponAsset, WeaponHand weaponHand) {
+    EnemyPool* pool = mEnemyPool.Find(enemyType);
+    const Handle<Enemy> enemy = pool ? pool->Pool().Take() : nullptr;
+    if (!enemy) {
+        Log::Error("{}: no enemy pool for {}", Name(), enemyType);
+        return nullptr;
+    }
+    enemy->EnemyType = enemyType;
+    enemy->SetModel(characterAsset);
+    const bool hasWeapon = !weaponAsset.ID().empty() && weaponAsset.Asset();
+    enemy->SetWeapon(hasWeapon ? weaponAsset : pool->_defaultWeapon, weaponHand);
+    SpawnedEnemies.push_back(enemy);
+    enemy->Owner().SetName(fmt::format("Enemy {}", SpawnedEnemies.size()));
+    return enemy;
+}
+
+void EnemySpawnConfigSO::ClearSpawnedEnemies() {
+    for (const Handle<Enemy>& enemy : std::exchange(SpawnedEnemies, {}))
+        if (enemy)
+            enemy->Owner().Destroy();
+}
+
+} // namespace varnel
