@@ -23,7 +23,8 @@ GenericAnimationName NPCToSpawn::ParsedAnimationName() const {
 }
 
 Handle<Enemy> SpawnPointData::Spawn() const {
-    const Handle<Enemy> enemy = EnemySpawnConfigSO::Instance().Spawn(CombatType, CharacterAsset, WeaponAsset, WeaponHand);
+    const Handle<Enemy> enemy =
+        EnemySpawnConfigSO::Instance().Spawn(CombatType, CharacterAsset, WeaponAsset, WeaponHand);
     if (!enemy)
         return nullptr;
     enemy->Owner().SetPosition(Position);
