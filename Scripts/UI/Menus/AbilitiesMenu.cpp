@@ -33,6 +33,14 @@ std::optional<std::size_t> SlotOf(const Handle<SkillData>& skill) {
     return std::nullopt;
 }
 
+std::string PriceText(const Handle<SkillData>& skill) {
+    const std::optional<SwingSkillID> id = AbilitiesMenu::FindSwingSkillID(skill);
+    if (!id)
+        return "";
+    const SkillManagerSO& manager = SkillManagerSO::Instance();
+    return manager.IsSkillUnlocked(*id) ? "Owned" : fmt::format("{} stars", manager.GetSkillCost(*id));
+}
+
 } // namespace
 
 VARNEL_REGISTER(AbilitiesMenu)
@@ -122,6 +130,9 @@ void AbilitiesMenu::InitializeSkills(std::span<const Handle<SkillData>> skills) 
         if (!skill)
             continue;
         SceneObject& copy = Instantiate(*_skillSelectionItemTemplate, _content);
+        copy.SetName(skill->SkillName());
+        if (const Handle<UIWithDescription> price = copy.GetComponent<UIWithDescription>())
+            price->SetDescription(PriceText(skill));
         if (const Handle<AbilityItemUI> item = copy.GetComponent<AbilityItemUI>()) {
             if (const std::optional<std::size_t> slot = SlotOf(skill)) {
                 Log::Info("Active skill contains {}", skill->SkillName());

@@ -5,8 +5,9 @@
 
 namespace varnel {
 
-/// The HUD during play, at the bottom of the menu stack. It opens the main menu on its first frame, so the game
-/// starts paused; the back key opens it again. Each time it is enabled the skill buttons follow the slots anew.
+/// The HUD during play, at the bottom of the menu stack. It opens the main menu as soon as it wakes, so the game
+/// starts paused, beneath any loading screen or form opened after; the back key opens it again. The main menu hides
+/// it, so each time play resumes it is enabled again and the skill buttons follow the slots anew.
 class GameplayMenu : public Menu<GameplayMenu> {
 public:
     void OpenMainMenu();
@@ -14,7 +15,7 @@ public:
 
 private:
     void OnEnable() override;
-    void Start() override { OpenMainMenu(); }
+    void Awake() override { OpenMainMenu(); }
 
     Handle<SkillButtonsUI> _skillButtonsUI;
 
@@ -29,10 +30,10 @@ public:
     VARNEL_CLASS(MenuHandler, Component, OpenMainMenu)
 };
 
-/// Shows the gameplay HUD when the interface scene starts.
+/// Shows the gameplay HUD as the interface scene wakes. Put it before whatever opens other screens at start.
 class GameplayMenuOpener : public Component {
 private:
-    void Start() override { GameplayMenu::Show(); }
+    void Awake() override { GameplayMenu::Show(); }
 
     VARNEL_CLASS(GameplayMenuOpener, Component)
 };
