@@ -76,7 +76,8 @@ std::vector<Handle<AbilityItemUI>> AbilitiesMenu::SlotItems() const {
 }
 
 std::optional<int> AbilitiesMenu::SelectedSlot() const {
-    const Handle<CustomToggle> selected = _activeSkillsToggleGroup ? _activeSkillsToggleGroup->CurrentToggle() : nullptr;
+    const Handle<CustomToggle> selected =
+        _activeSkillsToggleGroup ? _activeSkillsToggleGroup->CurrentToggle() : nullptr;
     if (!selected)
         return std::nullopt;
     const std::vector<Handle<AbilityItemUI>> items = SlotItems();
@@ -211,20 +212,20 @@ void AbilitiesMenu::PurchaseSkill() {
     }
     const SwingSkillID id = *m_previewedSkillId;
     LoadingMenu_Simple::Show();
-    SkillManagerSO::Instance().PurchaseSkill(id, [menu = Handle<AbilitiesMenu>(this), id](bool success,
-                                                                                          std::string message) {
-        if (const Handle<LoadingMenu_Simple> busy = LoadingMenu_Simple::Instance())
-            Menus().Dismiss(*busy);
-        if (!success) {
-            Log::Warning("Purchase failed: {}", message);
-            Notify("Purchase failed: " + message);
-            return;
-        }
-        Log::Info("Purchase successful: {}", message);
-        Notify(fmt::format("Successfully purchased {}!", EnumName(id)));
-        if (menu)
-            menu->RefreshUI();
-    });
+    SkillManagerSO::Instance().PurchaseSkill(
+        id, [menu = Handle<AbilitiesMenu>(this), id](bool success, std::string message) {
+            if (const Handle<LoadingMenu_Simple> busy = LoadingMenu_Simple::Instance())
+                Menus().Dismiss(*busy);
+            if (!success) {
+                Log::Warning("Purchase failed: {}", message);
+                Notify("Purchase failed: " + message);
+                return;
+            }
+            Log::Info("Purchase successful: {}", message);
+            Notify(fmt::format("Successfully purchased {}!", EnumName(id)));
+            if (menu)
+                menu->RefreshUI();
+        });
 }
 
 void AbilitiesMenu::AssignSkill() {

@@ -26,9 +26,9 @@ public:
 private:
     struct Format {
         AdBase* (AppLovinMaxController::*ad)() const;
-        Handle<Button> AdTestUI::*load;
-        Handle<Button> AdTestUI::*show;
-        Handle<TextLabel> AdTestUI::*status;
+        Handle<Button> AdTestUI::* load;
+        Handle<Button> AdTestUI::* show;
+        Handle<TextLabel> AdTestUI::* status;
     };
     static const std::array<Format, 3> kFormats;
 

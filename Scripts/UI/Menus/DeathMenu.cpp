@@ -44,8 +44,8 @@ void DeathMenu::OnDisable() {
 void DeathMenu::OnDestroy() {
     for (AdBase* ad : {RewardedAd(), InterstitialAd()})
         if (ad)
-            for (Event<>* event : {&ad->OnAdLoaded, &ad->OnAdFailedToLoad, &ad->OnAdClosed, &ad->OnAdRewarded,
-                                   &ad->OnAdFailedToShow})
+            for (Event<>* event :
+                 {&ad->OnAdLoaded, &ad->OnAdFailedToLoad, &ad->OnAdClosed, &ad->OnAdRewarded, &ad->OnAdFailedToShow})
                 event->Unsubscribe(this);
 }
 

@@ -71,8 +71,8 @@ void SettingsMenu::ShowPrivacyOptionsForm() {
 
 void SettingsMenu::SetupFPSToggles() {
     const int saved = SettingsManager::GetSavedFPS();
-    const std::pair<Handle<CustomToggle>, int> toggles[] = {{_30fps, kLowFps}, {_60fps, kNormalFps},
-                                                            {_120fps, kHighFps}};
+    const std::pair<Handle<CustomToggle>, int> toggles[] = {
+        {_30fps, kLowFps}, {_60fps, kNormalFps}, {_120fps, kHighFps}};
     Handle<CustomToggle> chosen = saved == kLowFps ? _30fps : saved == kHighFps ? _120fps : _60fps;
     for (const auto& [toggle, fps] : toggles)
         if (toggle) {
