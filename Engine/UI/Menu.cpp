@@ -25,7 +25,7 @@ void MenuBase::OnBackPressed() {
 
 MenuStack::MenuStack() {
     Input().OnControlChanged.Subscribe(this, [this](Control control) {
-        if ((control.Name() == "escape" || control.Name() == "start") && Input().Value(control) != Vec2(0))
+        if ((control.Name() == "escape" || control.Name() == "buttonEast") && Input().Value(control) != Vec2(0))
             Back();
     });
 }
@@ -48,9 +48,15 @@ Handle<MenuBase> MenuStack::Open(const TypeInfo& type) {
 }
 
 void MenuStack::Close(const MenuBase& menu) {
-    if (Top().Get() != &menu)
+    if (Top().Get() == &menu)
+        Dismiss(menu);
+}
+
+void MenuStack::Dismiss(const MenuBase& menu) {
+    const auto entry = std::ranges::find(_entries, &menu, [](const Entry& each) { return each.menu.Get(); });
+    if (entry == _entries.end() || !entry->isOpen)
         return;
-    EntryOf(menu).isOpen = false;
+    entry->isOpen = false;
     if (menu.destroyWhenClosed)
         menu.Owner().Destroy();
     menu.Owner().SetActive(false);

@@ -32,8 +32,10 @@ public:
     Handle<MenuBase> Open(const TypeInfo& type);
     /// Does nothing unless the screen is on top.
     void Close(const MenuBase& menu);
+    /// Closes an open screen wherever it stands, for a screen that ends itself whatever opened over it.
+    void Dismiss(const MenuBase& menu);
     void CloseTop();
-    /// What the back key does: escape, or start on a gamepad.
+    /// What the back key does: escape, or the east button on a gamepad.
     void Back();
 
     [[nodiscard]] Handle<MenuBase> Top() const;

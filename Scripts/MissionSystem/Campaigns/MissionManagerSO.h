@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/UI/Graphics/Sprite.h"
 #include "Scripts/Core/Singletons/SingletonAsset.h"
 #include "Scripts/MissionSystem/Campaigns/MissionSequence.h"
 
@@ -7,6 +8,8 @@ namespace varnel {
 
 struct MissionCampaignData {
     std::string CampaignName;
+    /// The campaign's picture on the mission screen.
+    Handle<Sprite> CampaignImage;
     /// Saved stars are keyed by position in this list: add new missions at the end.
     std::vector<Handle<MissionSequence>> Missions;
     /// Whether the mission screen lists the campaign.
@@ -15,7 +18,7 @@ struct MissionCampaignData {
     /// Opens every mission up to and including the one after `completed`.
     void UnlockAfter(int completed) const;
 
-    VARNEL_RECORD(MissionCampaignData, CampaignName, Missions, Active)
+    VARNEL_RECORD(MissionCampaignData, CampaignName, CampaignImage, Missions, Active)
 };
 
 struct MissionPlace {

@@ -7,6 +7,7 @@
 #include "Scripts/UI/HUD/ChecklistSideUI.h"
 #include "Scripts/UI/HUD/TextPopupUI.h"
 #include "Scripts/UI/Menus/MissionCompleteMenu.h"
+#include "Scripts/UI/Menus/MissionMenu.h"
 #include "Scripts/UI/Overlays/NotificationManagerUI.h"
 
 namespace varnel {
@@ -137,6 +138,7 @@ void MissionSequenceRunner::SaveMissionCompletion(int stars) const {
                 Log::Error("Failed to save mission completion for campaign {}, mission {}, stars {}", place.campaignId,
                            place.missionId, stars);
             }
+            MissionMenu::OnMissionDataUpdated().Raise();
             RevealResult(stars);
         });
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphs/Graph.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/UI/Skills/SkillButtonsUI.h"
 
 namespace varnel {
 
@@ -13,6 +15,9 @@ Handle<SceneObject> SkillState::Target() const {
 
 void SkillState::OnEnter() {
     StateBase::OnEnter();
+    if (!std::exchange(m_hasLookedForSkillButtons, true))
+        m_skillButtons = Scenes().FindComponent<SkillButtonsUI>();
+    EnableSkillButtons(false);
     const Handle<SkillDataVariable> active = _skillDataVariable.Get();
     m_runningSkill = active ? active->Value() : nullptr;
     if (!m_runningSkill) {
@@ -39,6 +44,7 @@ void SkillState::OnLateUpdate() {
 // The listener goes with the use: a later use of the same skill by another state must not finish this one.
 void SkillState::OnExit() {
     StateBase::OnExit();
+    EnableSkillButtons(true);
     StopListening();
     if (const Handle<SkillData> skill = std::exchange(m_runningSkill, nullptr))
         skill->Exit(Agent(), Target());
@@ -57,6 +63,11 @@ void SkillState::OnDrawGUI() {
 void SkillState::OnSkillFinished(SkillData&) {
     StopListening();
     Finish();
+}
+
+void SkillState::EnableSkillButtons(bool enable) {
+    if (const Handle<SkillButtonsUI> buttons = m_skillButtons.As<SkillButtonsUI>())
+        buttons->EnableButtons(enable);
 }
 
 void SkillState::StopListening() {

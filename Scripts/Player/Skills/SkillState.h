@@ -26,6 +26,8 @@ protected:
 private:
     void OnSkillFinished(SkillData& skillData);
     void StopListening();
+    /// Taps on the HUD's skill buttons stop while a skill plays.
+    void EnableSkillButtons(bool enable);
 
     /// The target handed to the skill.
     Param<Handle<TransformVariable>> _enemyTargetVariable;
@@ -33,6 +35,9 @@ private:
     Param<Handle<SkillDataVariable>> _skillDataVariable;
 
     Handle<SkillData> m_runningSkill;
+    /// The HUD's skill buttons, looked up on the first entry.
+    Handle<Component> m_skillButtons;
+    bool m_hasLookedForSkillButtons = false;
 
     VARNEL_CLASS(SkillState, StateBase, _enemyTargetVariable, _skillDataVariable)
 };

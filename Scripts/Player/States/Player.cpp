@@ -1,6 +1,7 @@
 #include "Scripts/Player/States/Player.h"
 
 #include "Engine/Graphs/GraphOwner.h"
+#include "Scripts/UI/Menus/DeathMenu.h"
 
 namespace varnel {
 
@@ -18,6 +19,7 @@ void Player::ResetHealth() {
 
 void Player::OnPlayerDeath() {
     SendGraphEvent(kDeathEvent);
+    DeathMenu::Show();
 }
 
 void Player::SendGraphEvent(std::string_view name) const {

@@ -4,7 +4,8 @@
 
 namespace varnel {
 
-/// The player's health: its death and revival become events of the player's state graph, on the same object.
+/// The player's health: its death and revival become events of the player's state graph, on the same object, and
+/// death opens the death screen.
 class Player : public CharacterBase {
 public:
     static constexpr std::string_view kDeathEvent = "OnDeathEvent";

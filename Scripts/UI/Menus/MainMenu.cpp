@@ -1,0 +1,187 @@
+#include "Scripts/UI/Menus/MainMenu.h"
+
+#include "Engine/Ads/AdScreens.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Loop/Waits.h"
+#include "Scripts/Core/Audio/AudioManager.h"
+#include "Scripts/Core/Variables/StaticVariables.h"
+#include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
+#include "Scripts/Services/Ads/AppLovinMaxController.h"
+#include "Scripts/UI/Menus/AbilitiesMenu.h"
+#include "Scripts/UI/Menus/AdTestUI.h"
+#include "Scripts/UI/Menus/MissionMenu.h"
+#include "Scripts/UI/Settings/SettingsMenu.h"
+
+namespace varnel {
+namespace {
+
+constexpr float kSecondsPerCount = 1;
+
+AdBase* AppOpenAd() {
+    const Handle<AppLovinMaxController> controller = AppLovinMaxController::Instance();
+    return controller ? controller->AppOpen() : nullptr;
+}
+
+bool IsAdOnScreen() {
+    const Handle<AdCard> card = AdCard::Instance();
+    return card && card->Owner().IsActiveSelf();
+}
+
+void HoldGame(bool isPaused) {
+    AudioManager::Instance().MuteBGM2(isPaused, true);
+    StaticVariables::InvokeGamePauseStateChanged(isPaused);
+    Time::SetScale(isPaused ? 0.0f : 1.0f);
+}
+
+} // namespace
+
+VARNEL_REGISTER(CountdownUI)
+VARNEL_REGISTER(MainMenu)
+VARNEL_REGISTER(PauseMenu)
+
+void CountdownUI::SetCountdownValue(int value) {
+    if (_countdownText)
+        _countdownText->SetText(std::to_string(value));
+}
+
+void CountdownUI::StartCountdown(int duration, std::function<void()> onComplete) {
+    SetCountdownValue(duration);
+    StartRoutine(Countdown(duration, std::move(onComplete)));
+}
+
+Routine CountdownUI::Countdown(int duration, std::function<void()> onComplete) {
+    for (int i = duration; i > 0; --i) {
+        SetCountdownValue(i);
+        co_await RealSeconds(kSecondsPerCount);
+    }
+    if (onComplete)
+        onComplete();
+}
+
+Event<>& MainMenu::OnResumePressed() {
+    struct ResumeEvent : Event<> {};
+    return Service<ResumeEvent>();
+}
+
+void MainMenu::OnEnable() {
+    if (_countdownUI)
+        _countdownUI->Owner().SetActive(false);
+    Log::Info("Menu opened");
+    _isResuming = false;
+    LockInput(false);
+    HoldGame(true);
+    const bool isMissionRunning = static_cast<bool>(MissionSequenceRunner::Instance());
+    if (_abortMissionUI)
+        _abortMissionUI->SetActive(isMissionRunning);
+    if (_missionSelectionUI)
+        _missionSelectionUI->SetActive(!isMissionRunning);
+    if (_adTestUI)
+        _adTestUI->SetActive(World::IsEditor());
+}
+
+void MainMenu::OnDisable() {
+    Log::Info("Menu closed");
+    DetachAdHandlers();
+    _isResuming = false;
+    HoldGame(false);
+}
+
+void MainMenu::OnGameplayButtonClicked() {
+    if (std::exchange(_isResuming, true))
+        return;
+    LockInput(true);
+    if (_countdownUI) {
+        _countdownUI->Owner().SetActive(true);
+        _countdownUI->SetCountdownValue(kCountdownSeconds);
+    }
+    OnResumePressed().Raise();
+    if (AdBase* ad = AppOpenAd()) {
+        ad->OnAdClosed.Subscribe(this, &MainMenu::OnAppOpenAdClosed);
+        ad->OnAdFailedToShow.Subscribe(this, &MainMenu::OnAppOpenAdFailedToShow);
+        if (ad->ShowAd())
+            return;
+        DetachAdHandlers();
+    }
+    StartCountdownAfterAd();
+}
+
+void MainMenu::OnAbortMissionClicked() {
+    if (_isResuming)
+        return;
+    if (const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance())
+        runner->EndMission(false);
+    OnGameplayButtonClicked();
+}
+
+void MainMenu::OnMissionButtonClicked() {
+    if (!_isResuming)
+        MissionMenu::Show();
+}
+
+void MainMenu::OnAbilitiesButtonClicked() {
+    if (!_isResuming)
+        AbilitiesMenu::Show();
+}
+
+void MainMenu::OnSettingsButtonClicked() {
+    if (!_isResuming)
+        SettingsMenu::Show();
+}
+
+void MainMenu::OnAdTestButtonClicked() {
+    if (!_isResuming && World::IsEditor())
+        AdTestUI::Show();
+}
+
+void MainMenu::OnBackPressed() {
+    OnGameplayButtonClicked();
+}
+
+void MainMenu::OnAppOpenAdClosed() {
+    DetachAdHandlers();
+    if (_isResuming)
+        StartCountdownAfterAd();
+}
+
+void MainMenu::DetachAdHandlers() {
+    if (AdBase* ad = AppOpenAd()) {
+        ad->OnAdClosed.Unsubscribe(this, &MainMenu::OnAppOpenAdClosed);
+        ad->OnAdFailedToShow.Unsubscribe(this, &MainMenu::OnAppOpenAdFailedToShow);
+    }
+}
+
+void MainMenu::StartCountdownAfterAd() {
+    if (!_countdownUI) {
+        StartRoutine(CloseWhenNoAdShows());
+        return;
+    }
+    _countdownUI->Owner().SetActive(true);
+    _countdownUI->StartCountdown(kCountdownSeconds, [menu = Handle<MainMenu>(this)] {
+        Log::Info("Countdown finished");
+        if (menu)
+            menu->StartRoutine(menu->CloseWhenNoAdShows());
+    });
+}
+
+Routine MainMenu::CloseWhenNoAdShows() {
+    co_await Until([] { return !IsAdOnScreen(); });
+    Menus().Dismiss(*this);
+}
+
+void MainMenu::LockInput(bool isLocked) const {
+    if (_controls) {
+        _controls->takesPointers = !isLocked;
+        _controls->SetAlpha(isLocked ? 0.0f : 1.0f);
+    }
+}
+
+void PauseMenu::OnEnable() {
+    Time::SetScale(0);
+}
+
+void PauseMenu::OnDisable() {
+    Time::SetScale(1);
+}
+
+} // namespace varnel
