@@ -93,13 +93,21 @@ std::string_view PadButtonName(Uint8 button) {
     }
 }
 
+/// GL drivers leave memory behind when they are unloaded, and loading one takes long: the first window's driver
+/// stays for the rest of the process, for every window after it.
+void KeepGlDriverLoaded() {
+    static const bool isKept = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)isKept;
+}
+
 [[noreturn]] void Fail(std::string_view what) {
     throw PlatformError(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
 } // namespace
 
-/// SDL's state for one window; SDL itself is started and stopped with it.
+/// SDL's state for one window. SDL itself, once started, stays until the process ends: stopping it unloads the GL
+/// driver, which leaves its memory behind.
 struct Window::Sdl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -116,7 +124,6 @@ struct Window::Sdl {
             SDL_GL_DeleteContext(context);
         if (window)
             SDL_DestroyWindow(window);
-        SDL_Quit();
     }
 };
 
@@ -144,6 +151,7 @@ Window::Window(const WindowOptions& options) : _sdl(std::make_unique<Sdl>()), _i
         Fail("OpenGL ES 3.0 is not available; Mesa's drivers (libgl1-mesa-dri, libegl-mesa0) provide it");
     // The game paces its own frames, so that a frame-rate setting below the display's is kept evenly.
     SDL_GL_SetSwapInterval(0);
+    KeepGlDriverLoaded();
 }
 
 Window::~Window() = default;
