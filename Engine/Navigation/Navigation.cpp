@@ -29,6 +29,10 @@ void NavigationSurface::Start() {
     Service<NavigationMesh>().Bake(SourceBounds());
 }
 
+void Navigation::Bake(const Bounds& region) {
+    Service<NavigationMesh>().Bake(region);
+}
+
 std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
     const std::optional<MeshPoint> nearest = Service<NavigationMesh>().Nearest(point, maxDistance);
     return nearest ? std::optional(nearest->position) : std::nullopt;

@@ -63,6 +63,10 @@ struct NavigationPath {
 /// colliders that stand there then.
 namespace Navigation {
 
+/// Bakes the region now, in parallel tiles, so that no agent waits for it later. Colliders added there afterwards
+/// are not seen until a link changes the tile.
+void Bake(const Bounds& region);
+
 /// The nearest walkable point; nothing when that is further than `maxDistance`.
 [[nodiscard]] std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
 [[nodiscard]] NavigationPath CalculatePath(Vec3 from, Vec3 to);

@@ -3,6 +3,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Physics.h"
 
+#include <atomic>
+#include <thread>
+
 namespace varnel {
 namespace {
 
@@ -22,23 +25,48 @@ NavigationMesh::NavigationMesh() {
         throw std::runtime_error("The navigation mesh could not be created");
 }
 
+// The scene is read here, on the main thread; the tiles are then baked side by side, and joined to the mesh here
+// again, since the mesh is not safe to change from several threads.
 void NavigationMesh::Bake(const Bounds& region) {
+    const NavigationSettings& settings = NavigationSettings::Current();
+    std::vector<TileSource> sources;
     const auto [firstX, firstZ] = TileAt(region.Min());
     const auto [lastX, lastZ] = TileAt(region.Max());
-    for (int z = firstZ; z <= lastZ; ++z) {
-        for (int x = firstX; x <= lastX; ++x) {
-            std::optional<BakedTile> tile = _baked.contains({x, z}) ? std::nullopt : BakeTile({x, z}, _links);
-            if (!tile)
-                continue;
-            _baked.insert({x, z});
-            if (!tile->data)
-                continue;
-            if (dtStatusSucceed(_mesh.addTile(tile->data.get(), tile->size, DT_TILE_FREE_DATA, 0, nullptr)))
-                std::ignore = tile->data.release();
-            else
-                Log::Error("The navigation mesh has no room for the tile ({}, {})", x, z);
-        }
-    }
+    for (int z = firstZ; z <= lastZ; ++z)
+        for (int x = firstX; x <= lastX; ++x)
+            if (!_baked.contains({x, z}))
+                if (std::optional<TileSource> source = GatherTile({x, z}, settings))
+                    sources.push_back(std::move(*source));
+
+    std::vector<BakedTile> tiles(sources.size());
+    BakeInParallel(sources, tiles, settings);
+    for (std::size_t index = 0; index < sources.size(); ++index)
+        Join(sources[index].tile, tiles[index]);
+}
+
+void NavigationMesh::BakeInParallel(std::span<const TileSource> sources, std::span<BakedTile> tiles,
+                                    const NavigationSettings& settings) const {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < sources.size(); index = next++)
+            tiles[index] = BakeTile(sources[index], _links, settings);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), sources.size()) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t helper = 0; helper < helpers && sources.size() > 1; ++helper)
+        threads.emplace_back(work);
+    work();
+}
+
+void NavigationMesh::Join(TileIndex index, BakedTile& tile) {
+    _baked.insert(index);
+    if (!tile.data)
+        return;
+    if (dtStatusSucceed(_mesh.addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr)))
+        std::ignore = tile.data.release();
+    else
+        Log::Error("The navigation mesh has no room for the tile ({}, {})", index.first, index.second);
 }
 
 void NavigationMesh::AddLink(const LinkEnds& link) {

@@ -30,6 +30,7 @@ public:
 
     NavigationMesh();
 
+    /// Bakes every tile of the region that is not baked yet, on as many threads as the machine has.
     void Bake(const Bounds& region);
     void AddLink(const LinkEnds& link);
     void RemoveLink(ObjectId owner);
@@ -43,6 +44,9 @@ public:
     const dtQueryFilter filter;
 
 private:
+    void BakeInParallel(std::span<const TileSource> sources, std::span<BakedTile> tiles,
+                        const NavigationSettings& settings) const;
+    void Join(TileIndex index, BakedTile& tile);
     void BakeAlong(Vec3 from, Vec3 to, float margin);
     void Forget(TileIndex tile);
     [[nodiscard]] Route Search(const MeshPoint& start, const MeshPoint& goal);

@@ -11,7 +11,7 @@
 namespace varnel {
 namespace {
 
-constexpr float kCellSize = 0.25f;
+constexpr float kCellSize = 0.5f;
 constexpr float kCellHeight = 0.1f;
 constexpr float kLowest = -50;
 constexpr float kHighest = 750;
@@ -46,28 +46,36 @@ std::pair<float, float> VerticalExtent(Vec3 center, const glm::mat3& axes, Vec3 
     return {low, high};
 }
 
+int RadiusCells(const NavigationSettings& settings) {
+    return static_cast<int>(std::ceil(settings.agentRadius / kCellSize));
+}
+
+int BorderCells(const NavigationSettings& settings) {
+    return RadiusCells(settings) + 3;
+}
+
+/// The square with the border that the bake reads around it, so that tiles meet without seams.
+Bounds TileBounds(TileIndex tile, const NavigationSettings& settings) {
+    const float border = static_cast<float>(BorderCells(settings)) * kCellSize;
+    const Vec3 corner = Vec3(tile.first, 0, tile.second) * kTileSize;
+    return Bounds::FromCorners(corner + Vec3(-border, kLowest, -border),
+                               corner + Vec3(kTileSize + border, kHighest, kTileSize + border));
+}
+
 class TileBaker {
 public:
-    explicit TileBaker(TileIndex tile) : _tile(tile) {
-        const float border = static_cast<float>(_borderCells) * kCellSize;
-        const Vec3 corner = Vec3(tile.first, 0, tile.second) * kTileSize;
-        _min = corner + Vec3(-border, kLowest, -border);
-        _max = corner + Vec3(kTileSize + border, kHighest, kTileSize + border);
+    TileBaker(TileIndex tile, const NavigationSettings& settings) : _settings(settings), _tile(tile) {
+        const Bounds bounds = TileBounds(tile, settings);
+        _min = bounds.Min();
+        _max = bounds.Max();
     }
 
-    std::optional<BakedTile> Bake(std::span<const LinkEnds> links) {
-        const Bounds bounds = Bounds::FromCorners(_min, _max);
-        auto colliders =
-            Physics::OverlapAll({bounds.center, kIdentity, bounds.Extents()}, _settings.layers, Triggers::Ignore);
-        std::erase_if(colliders, [](const Handle<Collider>& collider) { return bool(collider->AttachedRigidbody()); });
-        if (colliders.empty())
-            return std::nullopt;
-
-        const int cells = RoundToInt(bounds.size.x / kCellSize);
+    BakedTile Bake(std::span<const Volume> solids, std::span<const LinkEnds> links) {
+        const int cells = RoundToInt((_max.x - _min.x) / kCellSize);
         if (!rcCreateHeightfield(&_context, *_solids, cells, cells, &_min.x, &_max.x, kCellSize, kCellHeight))
-            return BakedTile{};
-        for (const Handle<Collider>& collider : colliders)
-            AddSolid(collider->GetVolume());
+            return {};
+        for (const Volume& solid : solids)
+            AddSolid(solid);
         return BuildPolygons() ? Pack(links) : BakedTile{};
     }
 
@@ -163,9 +171,9 @@ private:
         return baked;
     }
 
-    const NavigationSettings& _settings = NavigationSettings::Current();
-    const int _radiusCells = static_cast<int>(std::ceil(_settings.agentRadius / kCellSize));
-    const int _borderCells = _radiusCells + 3;
+    const NavigationSettings& _settings;
+    const int _radiusCells = RadiusCells(_settings);
+    const int _borderCells = BorderCells(_settings);
     TileIndex _tile;
     Vec3 _min;
     Vec3 _max;
@@ -177,8 +185,22 @@ private:
 
 } // namespace
 
-std::optional<BakedTile> BakeTile(TileIndex tile, std::span<const LinkEnds> links) {
-    return TileBaker(tile).Bake(links);
+std::optional<TileSource> GatherTile(TileIndex tile, const NavigationSettings& settings) {
+    const Bounds bounds = TileBounds(tile, settings);
+    auto colliders =
+        Physics::OverlapAll({bounds.center, kIdentity, bounds.Extents()}, settings.layers, Triggers::Ignore);
+    std::erase_if(colliders, [](const Handle<Collider>& collider) { return bool(collider->AttachedRigidbody()); });
+    if (colliders.empty())
+        return std::nullopt;
+    TileSource source{tile, {}};
+    source.solids.reserve(colliders.size());
+    for (const Handle<Collider>& collider : colliders)
+        source.solids.push_back(collider->GetVolume());
+    return source;
+}
+
+BakedTile BakeTile(const TileSource& source, std::span<const LinkEnds> links, const NavigationSettings& settings) {
+    return TileBaker(source.tile, settings).Bake(source.solids, links);
 }
 
 } // namespace varnel

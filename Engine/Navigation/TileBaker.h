@@ -2,6 +2,7 @@
 
 #include "Engine/Math/Bounds.h"
 #include "Engine/Objects/Object.h"
+#include "Engine/Physics/Volume.h"
 
 #include <recastnavigation/DetourAlloc.h>
 
@@ -29,7 +30,19 @@ struct BakedTile {
     int size = 0;
 };
 
-/// Nothing when the square has no colliders at all, as before its scene is loaded.
-[[nodiscard]] std::optional<BakedTile> BakeTile(TileIndex tile, std::span<const LinkEnds> links);
+class NavigationSettings;
+
+/// What a tile is baked from, read from the scene on the main thread so that the bake itself can run anywhere.
+struct TileSource {
+    TileIndex tile;
+    std::vector<Volume> solids;
+};
+
+/// Main thread. Nothing when the square has no colliders at all, as before its scene is loaded.
+[[nodiscard]] std::optional<TileSource> GatherTile(TileIndex tile, const NavigationSettings& settings);
+
+/// Any thread: touches nothing but its arguments, which must outlive the call.
+[[nodiscard]] BakedTile BakeTile(const TileSource& source, std::span<const LinkEnds> links,
+                                 const NavigationSettings& settings);
 
 } // namespace varnel
