@@ -9,7 +9,8 @@ VARNEL_REGISTER(SpawnPoint)
 VARNEL_REGISTER(SpawnManager)
 
 Handle<Enemy> SpawnPoint::Spawn() const {
-    const Handle<Enemy> enemy = EnemySpawnConfigSO::Instance().Spawn(CombatType, CharacterAsset, WeaponAsset, WeaponHand);
+    const Handle<Enemy> enemy =
+        EnemySpawnConfigSO::Instance().Spawn(CombatType, CharacterAsset, WeaponAsset, WeaponHand);
     if (enemy)
         enemy->Owner().SetPositionAndRotation(Owner().Position(), Owner().Rotation());
     return enemy;

@@ -43,7 +43,12 @@ bool EnemyCombatant::CanAttack() const {
     const auto& current = _aiController->CurrentCommand();
     if (current && current->Priority != CommandPriority::Low)
         return false;
-    return _enemy && _enemy->CurrentHealth > 0;
+    if (!_enemy || _enemy->CurrentHealth <= 0)
+        return false;
+    // An enemy out of reach of every attack it has waits for the repositioning to bring it near, rather than take a
+    // job it cannot play.
+    const Handle<EnemyAttackSelector> selector = GetComponent<EnemyAttackSelector>();
+    return selector && selector->HasAvailableAttacks();
 }
 
 void EnemyCombatant::AssignAttackJob(Handle<SceneObject> target) {

@@ -35,7 +35,8 @@ public:
     float attackCooldown = 3;
     bool isHighPriorityType = false;
 
-    /// No job running, commands accepted, cooled down, nothing above `Low` running, and alive.
+    /// No job running, commands accepted, cooled down, nothing above `Low` running, alive, and with an attack that
+    /// reaches the player from where it stands.
     [[nodiscard]] bool CanAttack() const override;
     void AssignAttackJob(Handle<SceneObject> target) override;
     /// Stops the running job, which then ends with failure.

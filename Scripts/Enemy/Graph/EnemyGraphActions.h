@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Engine/Graphs/Param.h"
+#include "Engine/Graphs/Tasks.h"
+#include "Scripts/Core/Variables/GameVariables.h"
+#include "Scripts/Player/Animation/AnimationSO.h"
+
+namespace varnel {
+
+class IDamagable;
+
+/// Plays an animation on the agent. It ends with success at once, or with `_waitActionFinish` when the animation
+/// ends; with `_neverEndAction` it runs until the graph stops it. With `_waitForCurrentAnimation` it first lets the
+/// running animation reach its end. Nothing to play warns "No animation found" and ends with success.
+class PlayAnimationAction : public ActionTask {
+public:
+    [[nodiscard]] std::string Info() const override;
+    /// Restarts the played animation in place.
+    void ReplayAnimation() const;
+
+protected:
+    void OnExecute() override;
+    void OnUpdate() override;
+    void OnStop() override;
+    void Play();
+    [[nodiscard]] Handle<AnimationState> PlayedState() const { return m_state; }
+
+private:
+    Param<Handle<AnimationSO>> _animation;
+    Param<Handle<AnimationClip>> _animationClip;
+    bool _neverEndAction = false;
+    bool _waitActionFinish = false;
+    bool _restartOnEnter = false;
+    bool _waitForCurrentAnimation = false;
+
+    Handle<AnimationState> m_state;
+    bool m_isWaitingForCurrentAnimation = false;
+
+    VARNEL_CLASS(PlayAnimationAction, ActionTask, _animation, _animationClip, _neverEndAction, _waitActionFinish,
+                 _restartOnEnter, _waitForCurrentAnimation)
+};
+
+/// Plays the hit reaction while the enemy is pulled towards the point of the attack that hit it.
+class AIHitAction : public PlayAnimationAction {
+    void OnExecute() override;
+    void OnUpdate() override;
+
+    /// Metres a second.
+    Param<float> _repositioningSpeed = 4.0f;
+    IDamagable* m_damagable = nullptr;
+
+    VARNEL_CLASS(AIHitAction, PlayAnimationAction, _repositioningSpeed)
+};
+
+/// Pushes the enemy away from the attacker at the last hit's knockback speed, on the ground, and again at every
+/// further hit while it runs; the enemy is let go, and no longer under attack, when it stops.
+class Knockback : public PlayAnimationAction {
+public:
+    [[nodiscard]] std::string Info() const override { return "Knockback"; }
+
+private:
+    void OnExecute() override;
+    void OnStop() override;
+    void Apply();
+
+    IDamagable* m_damagable = nullptr;
+
+    VARNEL_CLASS(Knockback, PlayAnimationAction)
+};
+
+/// Plays, then halts the enemy's navigation agent for the takedown to come.
+class PrepareToTakenDownAction : public PlayAnimationAction {
+public:
+    [[nodiscard]] std::string Info() const override { return "Prepare To Taken Down"; }
+
+private:
+    void OnExecute() override;
+
+    VARNEL_CLASS(PrepareToTakenDownAction, PlayAnimationAction)
+};
+
+class VictimTakedownAction : public PlayAnimationAction {
+public:
+    [[nodiscard]] std::string Info() const override { return "Victim Takedown"; }
+
+    VARNEL_CLASS(VictimTakedownAction, PlayAnimationAction)
+};
+
+class DeathAction : public PlayAnimationAction {
+    VARNEL_CLASS(DeathAction, PlayAnimationAction)
+};
+
+/// Turns the agent about the vertical axis to face a target; with `endActionAfterRotated` it ends once within 0.1
+/// degrees, and with `_useDuration` after `_duration` game seconds at the latest.
+class LookAtTransformVar : public ActionTask {
+    void OnUpdate() override;
+
+    Param<Handle<TransformVariable>> _target;
+    /// Degrees a second.
+    float _speed = 50;
+    bool endActionAfterRotated = true;
+    bool noLerp = false;
+    bool _useDuration = false;
+    float _duration = 1;
+
+    VARNEL_CLASS(LookAtTransformVar, ActionTask, _target, _speed, endActionAfterRotated, noLerp, _useDuration,
+                 _duration)
+};
+
+/// The same towards a point.
+class RotateTowardsPoint : public ActionTask {
+    void OnUpdate() override;
+
+    Param<Vec3> _target;
+    float _speed = 50;
+    bool endActionAfterRotated = true;
+    bool noLerp = false;
+
+    VARNEL_CLASS(RotateTowardsPoint, ActionTask, _target, _speed, endActionAfterRotated, noLerp)
+};
+
+/// Halts the agent's navigation agent when it is on the mesh, and ends with success either way.
+class StopNavigationAgent : public ActionTask {
+    void OnExecute() override;
+
+    bool _setDestinationToCurrent = false;
+
+    VARNEL_CLASS(StopNavigationAgent, ActionTask, _setDestinationToCurrent)
+};
+
+/// Whether the agent's navigation agent has arrived.
+class CheckAgentReachDestination : public ConditionTask {
+    bool OnCheck() override;
+
+    VARNEL_CLASS(CheckAgentReachDestination, ConditionTask)
+};
+
+/// Whether the enemy has yet to act on a new formation slot.
+class CheckNeedToMove : public ConditionTask {
+    bool OnCheck() override;
+
+    VARNEL_CLASS(CheckNeedToMove, ConditionTask)
+};
+
+} // namespace varnel
