@@ -1,5 +1,7 @@
 #include "Tools/Drive/GameState.h"
 
+#include "Engine/Animation/AnimationComponent.h"
+#include "Engine/Animation/AnimationState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -26,6 +28,14 @@ Json ToJson(const std::vector<std::string>& texts) {
     return items;
 }
 
+/// The clip the player's animation plays; null for a blend of several, or without one.
+Json PlayingClip(const SceneObject& player) {
+    const Handle<AnimationComponent> animation = player.GetComponentInChildren<AnimationComponent>();
+    const Handle<AnimationState> playing = animation ? animation->CurrentState() : nullptr;
+    const Handle<AnimationClip> clip = playing ? playing->Clip() : nullptr;
+    return clip ? Json(clip->Name()) : Json();
+}
+
 Json DescribePlayer() {
     const Handle<SceneObject> player = Scenes().FindWithTag("Player");
     if (!player)
@@ -39,6 +49,7 @@ Json DescribePlayer() {
     description.Set("velocity", ToJson(body ? body->Velocity() : Vec3()));
     const Handle<CharacterBase> character = player->GetComponent<CharacterBase>();
     description.Set("health", character ? Json(character->CurrentHealth) : Json());
+    description.Set("animation", PlayingClip(*player));
     return description;
 }
 

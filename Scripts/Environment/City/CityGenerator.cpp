@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Scenes.h"
 #include "Scripts/Environment/City/Building.h"
 #include "Scripts/Environment/City/BuildingLOD.h"
 #include "Scripts/Environment/City/ChunkMeshBuilder.h"
@@ -53,6 +54,7 @@ void CityGenerator::Awake() {
         BuildChunk(chunk);
     BuildGround();
     BuildBoundary();
+    PlaceGrapplePoints();
 }
 
 void CityGenerator::BuildChunk(const CityChunk& chunk) {
@@ -109,6 +111,23 @@ void CityGenerator::BuildBuilding(SceneObject& parent, const BuildingPlan& build
             edge.AddComponent<BuildingEdgeGrapple>();
         }
         object.AddComponent<Building>([&](Building& marker) { marker._pointsParent = &edges; });
+    }
+}
+
+void CityGenerator::PlaceGrapplePoints() {
+    if (!grapplePoint)
+        return;
+    SceneObject& points = Owner().CreateChild("Grapple Points");
+    const auto place = [&](Vec2 at, float height) {
+        SceneObject& point = Instantiate(*grapplePoint, &points);
+        point.SetPosition({at.x, height, at.y});
+    };
+    for (const BlockPlan& block : _layout.blocks) {
+        if (block.isPlaza)
+            place(block.area.Center(), kKerbHeight);
+        for (const BuildingPlan& building : block.buildings)
+            if (building.isFightRoof && !building.tiers.empty())
+                place(building.tiers.back().footprint.Center(), building.Height());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/Template.h"
 #include "Scripts/Environment/City/CityLayout.h"
 
 namespace varnel {
@@ -17,6 +18,8 @@ public:
     Handle<CityPlan> plan;
     /// The water around the city.
     Handle<Material> waterMaterial;
+    /// Put in the middle of every fight roof and plaza for the player to grapple to; none without it.
+    Handle<Template> grapplePoint;
 
     /// What was built; empty before the object wakes or without a plan.
     [[nodiscard]] const CityLayout& Layout() const { return _layout; }
@@ -27,10 +30,11 @@ private:
     void BuildBuilding(SceneObject& parent, const BuildingPlan& building, const std::string& name);
     void BuildGround();
     void BuildBoundary();
+    void PlaceGrapplePoints();
 
     CityLayout _layout;
 
-    VARNEL_CLASS(CityGenerator, Component, plan, waterMaterial)
+    VARNEL_CLASS(CityGenerator, Component, plan, waterMaterial, grapplePoint)
 };
 
 } // namespace varnel

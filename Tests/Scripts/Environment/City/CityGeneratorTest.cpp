@@ -4,6 +4,7 @@
 #include "Scripts/Environment/City/Building.h"
 #include "Scripts/Environment/City/BuildingEdgeRemover.h"
 #include "Scripts/Environment/City/BuildingLOD.h"
+#include "Scripts/Player/Traversal/GrapplePoint.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -179,6 +180,26 @@ TEST_F(CityGeneratorTest, TheSeedAloneDecidesTheCity) {
     ++reseeded.seed;
     EXPECT_NE(roofs(LayOutCity(reseeded)), roofs(layout));
     --reseeded.seed;
+}
+
+TEST_F(CityGeneratorTest, AGrapplePointStandsOnEveryFightRoofAndInEveryPlazaClearOfTheBuildings) {
+    EXPECT_TRUE(Scenes().FindComponents<GrapplePoint>().empty()) << "the city without a template has none";
+    Spawn(R"({"name": "Grappled City", "components": {"CityGenerator": {
+        "plan": "City", "waterMaterial": "CityWater", "grapplePoint": "GrapplePoint"}}})");
+    const std::vector<Handle<GrapplePoint>> points = Scenes().FindComponents<GrapplePoint>();
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(plan.plazaCount + plan.fightRoofCount));
+    int onRoofs = 0;
+    for (const Handle<GrapplePoint>& point : points) {
+        const Vec3 at = point->Owner().Position();
+        EXPECT_EQ(point->AxisDirection(), GrapplePointDirection::X);
+        EXPECT_EQ(point->Owner().GetLayer(), Layer::Named("GrapplePoint"));
+        // Above the ground or roof it stands on, and inside no building.
+        std::array<Handle<Collider>, 4> inside{};
+        EXPECT_EQ(Physics::OverlapSphere(at, 0.1f, inside, LayerMask::Of(Layer::Named("Building"))), 0)
+            << fmt::format("{} {} {}", at.x, at.y, at.z);
+        onRoofs += at.y > 20;
+    }
+    EXPECT_EQ(onRoofs, plan.fightRoofCount);
 }
 
 TEST_F(CityGeneratorTest, APlanWithoutDistrictsBuildsNothingAndSaysWhy) {
