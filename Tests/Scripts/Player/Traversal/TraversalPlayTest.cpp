@@ -117,5 +117,87 @@ TEST_F(TraversalPlayTest, TheRightStickInTheAirPlaysEachOfTheFourTricks) {
     EXPECT_EQ(State()["errors"].AsNumber(), 0);
 }
 
+TEST_F(TraversalPlayTest, TheWebDashFiresInTheAirFromTheHudButtonAndFromItsKey) {
+    Do("key w down");
+    Do("key e down");
+    Do("wait 1.5");
+    Do("key e up");
+    ASSERT_TRUE(WaitForState(2, "AerialState"));
+    Do("click Skill1");
+    const std::optional<Json> dash = WaitForState(0.3, "SwingSkillState");
+    ASSERT_TRUE(dash) << "the HUD's skill button fires nothing";
+    EXPECT_GT((*dash)["player"]["velocity"].AsArray().at(2).AsNumber(), 35) << "the dash does not carry on";
+    ASSERT_TRUE(WaitForState(2, "AerialState")) << "the dash does not end";
+    Do("key l down");
+    Do("wait 0.1");
+    Do("key l up");
+    EXPECT_TRUE(WaitForState(0.3, "SwingSkillState")) << "the swing-skill key fires nothing";
+    EXPECT_EQ(State()["errors"].AsNumber(), 0);
+}
+
+/// Where the gameplay screen puts its touch controls, in pixels from the bottom left of the 1280 by 720 picture.
+constexpr std::string_view kMoveStick = "180 180";
+constexpr std::string_view kMoveStickForward = "180 250";
+constexpr std::string_view kSwingButton = "1160 270";
+constexpr std::string_view kJumpButton = "1013 245";
+constexpr std::string_view kGrappleButton = "1018 370";
+constexpr std::string_view kTrickStick = "700 150";
+
+TEST_F(TraversalPlayTest, ByTouchThePlayerRunsSwingsJumpsDoesATrickAndTurnsTheCamera) {
+    const auto touch = [&](int finger, std::string_view phase, std::string_view at) {
+        Do(fmt::format("touch {} {} {}", finger, phase, at));
+    };
+    touch(1, "down", kMoveStick);
+    touch(1, "move", kMoveStickForward);
+    ASSERT_TRUE(WaitUntil(1, [](const Json& state) {
+        return StateOf(state) == "GroundedState" && state["player"]["velocity"].AsArray().at(2).AsNumber() > 5;
+    })) << "the move stick does not run";
+
+    touch(2, "down", kSwingButton);
+    EXPECT_TRUE(WaitForState(2, "SwingingState")) << "the swing button does not swing";
+    touch(2, "up", kSwingButton);
+    ASSERT_TRUE(WaitForState(2, "AerialState"));
+    touch(3, "down", kTrickStick);
+    touch(3, "move", "700 250");
+    EXPECT_TRUE(WaitUntil(0.5, [](const Json& state) { return state["player"]["animation"] == Json("FlipForward"); }))
+        << "the trick stick plays no trick";
+    touch(3, "up", "700 250");
+    touch(1, "up", kMoveStickForward);
+    ASSERT_TRUE(WaitForState(6, "GroundedState"));
+
+    touch(4, "down", kJumpButton);
+    EXPECT_TRUE(WaitForState(0.3, "JumpState")) << "the jump button does not jump";
+    touch(4, "up", kJumpButton);
+    ASSERT_TRUE(WaitForState(4, "GroundedState"));
+
+    const double facing = State()["camera"]["forward"].AsArray().at(0).AsNumber();
+    touch(5, "down", "640 200");
+    for (const std::string_view at : {"740 200", "840 200"}) {
+        touch(5, "move", at);
+        Do("wait 0.3");
+    }
+    touch(5, "up", "840 200");
+    Do("wait 0.5");
+    EXPECT_GT(std::abs(State()["camera"]["forward"].AsArray().at(0).AsNumber() - facing), 0.3)
+        << "a drag does not turn the camera";
+    EXPECT_EQ(State()["errors"].AsNumber(), 0);
+}
+
+TEST_F(TraversalPlayTest, TheGrappleButtonReachesForARoofEdgeByTouch) {
+    ASSERT_TRUE(RunUpTheTowerOntoItsRoof());
+    Do("key s down");
+    Do("wait 0.6");
+    Do("key s up");
+    Do("key space down");
+    Do("wait 0.1");
+    Do("key space up");
+    ASSERT_TRUE(WaitUntil(3, [](const Json& state) {
+        return StateOf(state) == "AerialState" && state["player"]["velocity"].AsArray().at(1).AsNumber() < -5;
+    }));
+    Do(fmt::format("touch 1 down {}", kGrappleButton));
+    EXPECT_TRUE(WaitForState(1, "WebDashState"));
+    Do(fmt::format("touch 1 up {}", kGrappleButton));
+}
+
 } // namespace
 } // namespace varnel
