@@ -23,6 +23,7 @@ float UnsignedAngleAboutUp(Vec3 from, Vec3 to) {
 
 VARNEL_REGISTER(PlayerCombatManager)
 VARNEL_REGISTER(LockOnIndicator)
+VARNEL_REGISTER(FindCombatTarget)
 
 Handle<SceneObject> PlayerCombatManager::CurrentTarget() const {
     return _curEnemyTarget ? _curEnemyTarget->Value() : nullptr;
@@ -78,6 +79,11 @@ void LockOnIndicator::LateUpdate() {
         return;
     }
     Owner().SetPosition(_target->Position() + kUp * kIndicatorHeight);
+}
+
+void FindCombatTarget::OnExecute() {
+    PlayerCombatManager::Instance().FindTarget();
+    EndAction();
 }
 
 } // namespace varnel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphs/Tasks.h"
 #include "Scripts/Core/Singletons/SingletonAsset.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 
@@ -42,6 +43,13 @@ private:
     Handle<SceneObject> _target;
 
     VARNEL_CLASS(LockOnIndicator, Component)
+};
+
+/// A graph action that makes the lock-on choose once, for scenes that fight outside a combat mission step.
+class FindCombatTarget : public ActionTask {
+    void OnExecute() override;
+
+    VARNEL_CLASS(FindCombatTarget, ActionTask)
 };
 
 } // namespace varnel

@@ -52,26 +52,29 @@ void StealthGroundedState::OnExit() {
     ShowTakedownButton(false);
 }
 
+// The press counts only while the button shows, as it does with the button itself: a key pressed with no enemy in
+// reach takes nobody.
 void StealthGroundedState::OnUpdate() {
+    const Handle<SceneObject> candidate = ValueOf(_enemyTarget);
+    const float radius = GameConfiguration::Instance().GroundedTakedownRadius;
+    const bool inReach =
+        candidate && SquaredLength(candidate->Position() - transform->Position()) <= radius * radius;
     const Handle<SceneObject> victim = ValueOf(_victim);
     if (mIsMovingToAttack && victim) {
         CharacterRotator::LerpLookTowardsTarget(*transform, victim->Position());
         MoveToVictim();
-    } else if (ValueOf(_takedownButtonPressed) && ValueOf(_enemyTarget)) {
-        const Handle<SceneObject> chosen = ValueOf(_enemyTarget);
+    } else if (ValueOf(_takedownButtonPressed) && inReach) {
         if (const Handle<TransformVariable> shared = _victim.Get())
-            shared->SetValue(chosen);
+            shared->SetValue(candidate);
         mIsMovingToAttack = true;
         if (rb)
             rb->SetVelocity(kZero);
-        if (const Handle<ITakedownable> takedownable = TakedownableOf(chosen))
+        if (const Handle<ITakedownable> takedownable = TakedownableOf(candidate))
             takedownable->PrepareToTakenDown();
     } else {
         GroundedState::OnUpdate();
     }
-    const Handle<SceneObject> candidate = ValueOf(_enemyTarget);
-    const float radius = GameConfiguration::Instance().GroundedTakedownRadius;
-    ShowTakedownButton(candidate && SquaredLength(candidate->Position() - transform->Position()) <= radius * radius);
+    ShowTakedownButton(inReach && !mIsMovingToAttack);
 }
 
 void StealthGroundedState::MoveToVictim() {
