@@ -7,7 +7,6 @@ namespace varnel {
 class Enemy;
 class GameSideUI;
 
-
 /// Counts the enemy hits that follow one another within `_comboDuration` seconds of game time and shows "{n}x Combo"
 /// on the side banner. A longer gap starts the count afresh; the banner keeps its text until the next hit.
 class PlayerAttackCombo : public Component {

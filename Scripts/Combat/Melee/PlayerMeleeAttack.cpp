@@ -80,7 +80,8 @@ void PlayerMeleeAttack::Attack(AttackExecution& attackExecution) {
     const std::optional<AttackConfiguration>& configuration = attackExecution.AttackConfiguration();
     const AttackingLimb limb = configuration ? configuration->AttackingLimb : AttackingLimb::None;
     if (limb == AttackingLimb::None) {
-        Log::Error("Attacking limb is None for {}", configuration ? configuration->Name : attackExecution.Owner().Name());
+        Log::Error("Attacking limb is None for {}",
+                   configuration ? configuration->Name : attackExecution.Owner().Name());
         return;
     }
     const Vec3 localPosition =
@@ -102,8 +103,8 @@ void PlayerMeleeAttack::SpawnPunchFX(AttackingLimb limb, Vec3 localPosition) {
               EulerAngles(rotation));
     Handle<ParticleSystem>& effect = m_attackingLimbsFX[limb];
     if (!effect) {
-        const Handle<SceneObject> spawned = GameAssetDatabase::Instance().SpawnAsset(MyAssetID::FX_Punch, position,
-                                                                                      rotation);
+        const Handle<SceneObject> spawned =
+            GameAssetDatabase::Instance().SpawnAsset(MyAssetID::FX_Punch, position, rotation);
         if (!spawned)
             return;
         effect = spawned->GetComponent<ParticleSystem>();

@@ -9,7 +9,6 @@ namespace varnel {
 
 class ParticleSystem;
 
-
 /// The player's blows. Each lands on the enemy in `_underAttackEnemy` when it stands within `_attackableDist`
 /// horizontally (heights do not matter), plays the punch sound and bursts the punch effect at the striking limb. Each
 /// limb keeps one effect object, made at its first blow and reused after. Out of reach or without an enemy, nothing

@@ -138,8 +138,7 @@ void AttackState::SetCurrentAttackEvent(const CombatAttackData& attackData, int 
     const Vec3 towards = HorizontalDirection(transform->Position(), enemy->Position());
     if (!mLerpWithDuration)
         mLerpWithDuration.emplace();
-    mLerpWithDuration->StartLerp(transform->Position(),
-                                 enemy->Position() - towards * mCurrentAttack->LerpDistToTarget,
+    mLerpWithDuration->StartLerp(transform->Position(), enemy->Position() - towards * mCurrentAttack->LerpDistToTarget,
                                  mCurrentAttack->LerpingDuration);
 }
 

@@ -47,6 +47,8 @@ void StealthGroundedState::OnEnter() {
 
 void StealthGroundedState::OnExit() {
     GroundedState::OnExit();
+    if (rb && mIsMovingToAttack)
+        rb->SetKinematic(false);
     GetBlackboard().Set<bool>(TakedownTrigger(), false);
     mIsMovingToAttack = false;
     ShowTakedownButton(false);
@@ -57,8 +59,7 @@ void StealthGroundedState::OnExit() {
 void StealthGroundedState::OnUpdate() {
     const Handle<SceneObject> candidate = ValueOf(_enemyTarget);
     const float radius = GameConfiguration::Instance().GroundedTakedownRadius;
-    const bool inReach =
-        candidate && SquaredLength(candidate->Position() - transform->Position()) <= radius * radius;
+    const bool inReach = candidate && SquaredLength(candidate->Position() - transform->Position()) <= radius * radius;
     const Handle<SceneObject> victim = ValueOf(_victim);
     if (mIsMovingToAttack && victim) {
         CharacterRotator::LerpLookTowardsTarget(*transform, victim->Position());
@@ -67,8 +68,11 @@ void StealthGroundedState::OnUpdate() {
         if (const Handle<TransformVariable> shared = _victim.Get())
             shared->SetValue(candidate);
         mIsMovingToAttack = true;
-        if (rb)
+        // The walk is placed, not pushed: a victim's body in the way must not stop it short of the spot.
+        if (rb) {
             rb->SetVelocity(kZero);
+            rb->SetKinematic(true);
+        }
         if (const Handle<ITakedownable> takedownable = TakedownableOf(candidate))
             takedownable->PrepareToTakenDown();
     } else {
@@ -103,8 +107,7 @@ void StealthGroundedState::ShowTakedownButton(bool show) const {
 }
 
 void StealthGroundedState::OnDrawGizmos() {
-    Gizmos::DrawWireSphere(transform->Position(), GameConfiguration::Instance().GroundedTakedownRadius,
-                           Colors::kWhite);
+    Gizmos::DrawWireSphere(transform->Position(), GameConfiguration::Instance().GroundedTakedownRadius, Colors::kWhite);
 }
 
 // --- The stealth takedown ---

@@ -41,10 +41,8 @@ protected:
         object.SetPosition(attacker->Position());
         AttackExecution& execution = object.AddComponent<AttackExecution>();
         execution.AttackType = AttackType::AttackFromFront;
-        execution.SetAttackConfiguration({.Name = "Blow",
-                                          .AttackingLimb = limb,
-                                          .GuestPosition = guestPosition,
-                                          .GuestLerpDuration = duration});
+        execution.SetAttackConfiguration(
+            {.Name = "Blow", .AttackingLimb = limb, .GuestPosition = guestPosition, .GuestLerpDuration = duration});
         return execution;
     }
 
@@ -126,8 +124,7 @@ TEST_F(MeleeTest, AFinishedUseOfASharedAttackIsToldWithItsUser) {
     SceneObject& early = Spawn(R"({"components": {"AnimationComponent": {}}})");
     SceneObject& late = Spawn(R"({"components": {"AnimationComponent": {}}})");
     std::vector<ObjectId> finished;
-    attack.OnSkillFinished.Subscribe(&listener,
-                                     [&](SkillData&, SceneObject& user) { finished.push_back(user.Id()); });
+    attack.OnSkillFinished.Subscribe(&listener, [&](SkillData&, SceneObject& user) { finished.push_back(user.Id()); });
     attack.Play(early, nullptr);
     Run(0.5f);
     attack.Play(late, nullptr);

@@ -1,4 +1,5 @@
 #include "Scripts/Combat/Skills/CombatSkills.h"
+
 #include "Scripts/Combat/Skills/ObjectThrower.h"
 #include "Scripts/Environment/Effects/MeshTrail.h"
 #include "Tests/Support/WorldTest.h"
@@ -18,8 +19,7 @@ protected:
     CombatSkillsTest() {
         Restart(kSkills);
         thrown = &Spawn(R"({"name": "Teleporter"})");
-        thrower = Spawn(R"({"components": {"ObjectThrower": {}}})")
-                      .GetComponent<ObjectThrower>();
+        thrower = Spawn(R"({"components": {"ObjectThrower": {}}})").GetComponent<ObjectThrower>();
         thrower->objectToThrow = thrown;
     }
 

@@ -1,5 +1,4 @@
 #include "Scripts/Player/Combat/PlayerCombatManager.h"
-
 #include "Tests/Scripts/Player/Combat/CombatWorldTest.h"
 
 namespace varnel {

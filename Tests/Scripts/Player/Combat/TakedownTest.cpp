@@ -1,8 +1,7 @@
-#include "Scripts/Player/Combat/TakedownStates.h"
-
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Player/Combat/TakedownStates.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -88,7 +87,6 @@ TEST_F(TakedownTest, AStealthTakedownWalksBehindTheVictimAndKillsItOnce) {
     EXPECT_EQ(Current(hero), "Done");
     EXPECT_FALSE(victim->GetComponent<AIController>()->CanReceiveCommands);
 }
-
 
 class JumpTakedownTest : public TakedownTest, public testing::WithParamInterface<Vec3> {
 protected:
