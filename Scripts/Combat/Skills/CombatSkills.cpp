@@ -69,7 +69,8 @@ void TeleportationSkill::OnReachedTarget() const {
 void TeleportationSkill::MoveToTarget() {
     if (!mTrail && mSource)
         if (const Handle<SceneObject> effect = EffectInstance())
-            mTrail = &Instantiate(*effect, mSource->Position(), kIdentity);
+            // Under the user, whose body the afterimages copy.
+            mTrail = &Instantiate(*effect, mSource->Position(), kIdentity, mSource);
     if (const Handle<MeshTrail> trail = Trail())
         trail->Play();
 }

@@ -104,5 +104,33 @@ TEST_F(CombatSkillsTest, TheTeleportReusesItsTrail) {
     EXPECT_EQ(teleport.Trail(), trail);
 }
 
+// The shipped skills, cued by their animations through the hero's relay: the punch rushes its target, the teleport
+// throws its teleporter onto it and carries the hero there.
+TEST_F(CombatSkillsTest, TheShippedSkillsAreCuedByTheirAnimations) {
+    SceneObject& hero = Spawn(R"({"name": "Hero", "components": {"AnimationComponent": {},
+        "SkillAnimationEvents": {"_activeSkill": "ActiveSkill"}, "BindTransform": {"_transformVariable": "PlayerTransform"}}})");
+    SceneObject& enemy = Spawn(R"({"name": "Enemy", "position": [0, 0, 6]})");
+    const auto use = [&](std::string_view name, float seconds) {
+        SkillData& skill = *Assets().Load<SkillData>(name);
+        Assets().Load<SkillDataVariable>("ActiveSkill")->SetValue(&skill);
+        skill.Play(hero, &enemy);
+        for (int frame = 0; frame < static_cast<int>(seconds * static_cast<float>(framesPerSecond)); ++frame) {
+            skill.OnUpdate(hero, &enemy);
+            Step();
+        }
+        skill.Exit(hero, &enemy);
+    };
+    use("PowerPunchSkill", 0.3f);
+    EXPECT_THAT(hero.Position(), IsNear(kZero)) << "before its cue";
+    use("PowerPunchSkill", 1.2f);
+    EXPECT_GT(hero.Position().z, 5);
+
+    hero.SetPosition(kZero);
+    use("TeleportSkill", 1.1f);
+    EXPECT_TRUE(log.Contains("Throwing teleporter"));
+    EXPECT_TRUE(log.Contains("Reached target"));
+    EXPECT_THAT(hero.Position(), IsNear(Vec3{0, 0, 6}));
+}
+
 } // namespace
 } // namespace varnel
