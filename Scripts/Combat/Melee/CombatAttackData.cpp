@@ -5,6 +5,7 @@
 namespace varnel {
 
 VARNEL_REGISTER(CombatAttackData)
+VARNEL_REGISTER(CombatTransitionalAttackData)
 
 void CombatAttackData::OnFixedUpdate(SceneObject& source, Vec3 targetToAttack,
                                      const AttackConfiguration* configuration) {

@@ -31,9 +31,26 @@ struct AttackConfiguration {
                   HostMoveTowardsSpeed, LerpingDuration, LerpDistToTarget)
 };
 
+class CombatAttackData;
+
+/// A follow-up that may chain from an attack once its animation has played far enough.
+struct CombatAttackTransitionData {
+    Handle<varnel::CombatAttackData> CombatAttackData;
+    /// The earliest normalized time of the current attack's animation at which the follow-up may start.
+    float NormalizedTimeToStartTransition = 0.75f;
+    /// Seconds; the follow-up's own fade is the one used.
+    float CrossFadeDuration = 0.25f;
+
+    VARNEL_RECORD(CombatAttackTransitionData, CombatAttackData, NormalizedTimeToStartTransition, CrossFadeDuration)
+};
+
 /// An attack: a skill whose animation is split into phases by its attack events, one configuration each.
 class CombatAttackData : public SkillData {
 public:
+    /// The first follow-up, or null without one.
+    [[nodiscard]] const CombatAttackTransitionData* GetNextAttack() const {
+        return _nextAttacks.empty() ? nullptr : &_nextAttacks.front();
+    }
     [[nodiscard]] std::span<const AttackConfiguration> AttackConfigurations() const { return _attackConfigurations; }
     /// The point of impact, in the attacker's space.
     [[nodiscard]] Vec3 AttackLocalPosition() const { return _attackLocalPosition; }
@@ -47,8 +64,14 @@ public:
 private:
     std::vector<AttackConfiguration> _attackConfigurations;
     Vec3 _attackLocalPosition = kZero;
+    std::vector<CombatAttackTransitionData> _nextAttacks;
 
-    VARNEL_CLASS(CombatAttackData, SkillData, _attackConfigurations, _attackLocalPosition)
+    VARNEL_CLASS(CombatAttackData, SkillData, _attackConfigurations, _attackLocalPosition, _nextAttacks)
+};
+
+/// An attack authored as the bridge into a combo: a dash in from afar, or a turn onto a new target.
+class CombatTransitionalAttackData : public CombatAttackData {
+    VARNEL_CLASS(CombatTransitionalAttackData, CombatAttackData)
 };
 
 } // namespace varnel

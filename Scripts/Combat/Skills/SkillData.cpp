@@ -92,7 +92,10 @@ void SkillData::PlayAnimation(SceneObject& source) {
         return;
     _state->SetNormalizedTime(0);
     if (m_endsWithAnimation)
-        _state->OnEnd.Subscribe(this, &SkillData::OnAnimationFinished);
+        _state->OnEnd.Subscribe(this, [this, user = Handle<SceneObject>(&source)] {
+            if (user)
+                OnAnimationFinished(*user);
+        });
 }
 
 void SkillData::PlaySounds(const SceneObject& source) const {
@@ -104,9 +107,9 @@ void SkillData::PlaySounds(const SceneObject& source) const {
 }
 
 // Listeners remove themselves when they hear of the end of their use.
-void SkillData::OnAnimationFinished() {
+void SkillData::OnAnimationFinished(SceneObject& user) {
     if (_endOnAnimationFinished && OnSkillFinished.HasSubscribers())
-        OnSkillFinished.Raise(*this);
+        OnSkillFinished.Raise(*this, user);
 }
 
 } // namespace varnel

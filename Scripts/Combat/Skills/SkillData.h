@@ -17,9 +17,10 @@ namespace varnel {
 /// animation does (unless `_endOnAnimationFinished` is off, or the clip loops), raising OnSkillFinished once.
 class SkillData : public CustomAsset {
 public:
-    /// Raised with the skill itself when a use ends by its animation. Listeners subscribe per use and unsubscribe
+    /// Raised with the skill and its user when that user's use ends by its animation. Several characters may play
+    /// one asset at once, so a listener checks that the use is its own. Listeners subscribe per use and unsubscribe
     /// when told.
-    Event<SkillData&> OnSkillFinished;
+    Event<SkillData&, SceneObject&> OnSkillFinished;
 
     [[nodiscard]] const std::string& SkillName() const { return _skillName; }
     void SetSkillName(std::string name) { _skillName = std::move(name); }
@@ -53,7 +54,7 @@ private:
     void PlayEffect(const SceneObject& source, Handle<SceneObject> targetToAttack) const;
     void PlayAnimation(SceneObject& source);
     void PlaySounds(const SceneObject& source) const;
-    void OnAnimationFinished();
+    void OnAnimationFinished(SceneObject& user);
 
     AudioAssetReference _bgmAsset;
     AudioAssetReference _sfxAsset;

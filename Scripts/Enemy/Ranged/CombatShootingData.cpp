@@ -48,7 +48,7 @@ void CombatShootingData::OnLateUpdate(SceneObject& source, Handle<SceneObject>) 
 void CombatShootingData::OnFiringStop(EnemyAIFirearmHandler& handler) {
     handler.OnFiringStop.Unsubscribe(this);
     if (OnSkillFinished.HasSubscribers())
-        OnSkillFinished.Raise(*this);
+        OnSkillFinished.Raise(*this, handler.Owner());
 }
 
 void CombatShootingData::Exit(SceneObject& source, Handle<SceneObject> targetToAttack) {

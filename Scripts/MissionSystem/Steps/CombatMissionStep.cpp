@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
+#include "Scripts/Player/Combat/PlayerCombatManager.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
 
 #include <algorithm>
@@ -41,8 +42,11 @@ bool CombatMissionStep::StartStep() {
 }
 
 void CombatMissionStep::UpdateStep() {
-    if (m_totalEnemies > 0)
+    if (m_totalEnemies > 0) {
+        // The hero's blows go to the enemy the lock-on chooses, frame by frame.
+        PlayerCombatManager::Instance().FindTarget();
         return;
+    }
     Log::Warning("CombatMissionStep: the fight has no enemies; the step completes");
     CompleteStep();
 }
@@ -65,6 +69,7 @@ void CombatMissionStep::OnEnemyDeath(CharacterBase& enemy) {
 
 bool CombatMissionStep::CompleteStep() {
     ReleaseEnemies();
+    PlayerCombatManager::Instance().SetTargetToNull();
     return MissionStep::CompleteStep();
 }
 

@@ -60,7 +60,9 @@ void SkillState::OnDrawGUI() {
         m_runningSkill->DrawGUI();
 }
 
-void SkillState::OnSkillFinished(SkillData&) {
+void SkillState::OnSkillFinished(SkillData&, SceneObject& user) {
+    if (&user != &Agent())
+        return;
     StopListening();
     Finish();
 }

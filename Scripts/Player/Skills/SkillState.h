@@ -24,7 +24,7 @@ protected:
     [[nodiscard]] Handle<SceneObject> Target() const;
 
 private:
-    void OnSkillFinished(SkillData& skillData);
+    void OnSkillFinished(SkillData& skillData, SceneObject& user);
     void StopListening();
     /// Taps on the HUD's skill buttons stop while a skill plays.
     void EnableSkillButtons(bool enable);

@@ -1,0 +1,96 @@
+#include "Scripts/Combat/Skills/CombatSkills.h"
+
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/Combat/Skills/ObjectThrower.h"
+#include "Scripts/Environment/Effects/MeshTrail.h"
+
+namespace varnel {
+namespace {
+
+void LookAtAtOwnHeight(SceneObject& source, Vec3 target) {
+    source.LookAt({target.x, source.Position().y, target.z});
+}
+
+void MoveTowardsAtSpeed(SceneObject& source, Vec3 target, float speed) {
+    source.SetPosition(MoveTowards(source.Position(), target, speed * Time::Delta()));
+}
+
+} // namespace
+
+VARNEL_REGISTER(SpeedforcePowerPunchSkill)
+VARNEL_REGISTER(SpeedforceTakedownSkillData)
+VARNEL_REGISTER(TeleportationSkill)
+VARNEL_REGISTER(TeleportationStealthTakedownSkill)
+VARNEL_REGISTER(SkillAnimationEvents)
+
+void SpeedforcePowerPunchSkill::Play(SceneObject& source, Handle<SceneObject> targetToAttack) {
+    SkillData::Play(source, targetToAttack);
+    mMovingToTarget = false;
+    if (targetToAttack)
+        LookAtAtOwnHeight(source, targetToAttack->Position());
+    else
+        Log::Warning("{} has no target", Name());
+}
+
+void SpeedforcePowerPunchSkill::OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) {
+    if (mMovingToTarget && targetToAttack)
+        MoveTowardsAtSpeed(source, targetToAttack->Position(), _moveSpeed);
+}
+
+void TeleportationSkill::Play(SceneObject& source, Handle<SceneObject> targetToAttack) {
+    SkillData::Play(source, targetToAttack);
+    mSource = &source;
+    mTarget = targetToAttack;
+}
+
+void TeleportationSkill::OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) {
+    if (targetToAttack)
+        MoveTowardsAtSpeed(source, targetToAttack->Position(), _moveSpeed);
+}
+
+void TeleportationSkill::ThrowTeleporter() {
+    Log::Info("Throwing teleporter");
+    const Handle<SceneObject> teleporter = _teleporter ? _teleporter->Value() : nullptr;
+    const Handle<ObjectThrower> thrower = teleporter ? teleporter->GetComponent<ObjectThrower>() : nullptr;
+    if (!thrower || !mTarget) {
+        Log::Warning("{} has no teleporter or no target to throw it at", Name());
+        return;
+    }
+    if (const Handle<SceneObject> hand = _rightHand ? _rightHand->Value() : nullptr)
+        teleporter->SetPosition(hand->Position());
+    thrower->ThrowObject(mTarget->Position(), [this] { OnReachedTarget(); });
+}
+
+void TeleportationSkill::OnReachedTarget() const {
+    Log::Info("Reached target");
+}
+
+void TeleportationSkill::MoveToTarget() {
+    if (!mTrail && mSource)
+        if (const Handle<SceneObject> effect = EffectInstance())
+            // Under the user, whose body the afterimages copy.
+            mTrail = &Instantiate(*effect, mSource->Position(), kIdentity, mSource);
+    if (const Handle<MeshTrail> trail = Trail())
+        trail->Play();
+}
+
+Handle<MeshTrail> TeleportationSkill::Trail() const {
+    return mTrail ? mTrail->GetComponentInChildren<MeshTrail>(SceneObject::Search::IncludeInactive) : nullptr;
+}
+
+void SkillAnimationEvents::MoveToTarget() const {
+    const Handle<SkillData> skill = _activeSkill ? _activeSkill->Value() : nullptr;
+    if (const auto punch = skill.As<SpeedforcePowerPunchSkill>())
+        punch->MoveToTarget();
+    else if (const auto teleport = skill.As<TeleportationSkill>())
+        teleport->MoveToTarget();
+}
+
+void SkillAnimationEvents::ThrowTeleporter() const {
+    const Handle<SkillData> skill = _activeSkill ? _activeSkill->Value() : nullptr;
+    if (const auto teleport = skill.As<TeleportationSkill>())
+        teleport->ThrowTeleporter();
+}
+
+} // namespace varnel

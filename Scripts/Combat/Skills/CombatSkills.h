@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Scripts/Combat/Skills/SkillData.h"
+
+namespace varnel {
+
+class MeshTrail;
+
+/// Turns the user to the target and, from the moment its animation calls MoveToTarget, rushes it at `_moveSpeed`
+/// metres a second until the animation ends. It needs a target.
+class SpeedforcePowerPunchSkill : public SkillData {
+public:
+    void Play(SceneObject& source, Handle<SceneObject> targetToAttack) override;
+    void OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) override;
+    /// An animation event.
+    void MoveToTarget() { mMovingToTarget = true; }
+
+private:
+    float _moveSpeed = 10;
+    bool mMovingToTarget = false;
+
+    VARNEL_CLASS(SpeedforcePowerPunchSkill, SkillData, _moveSpeed, MoveToTarget)
+};
+
+/// A takedown skill that only plays; the victim's half is authored beside it.
+class SpeedforceTakedownSkillData : public SkillData {
+    AnimationTransition _victimAnimation;
+
+    VARNEL_CLASS(SpeedforceTakedownSkillData, SkillData, _victimAnimation)
+};
+
+/// Throws the teleporter from the right hand to the target (ThrowTeleporter, from the animation), trails
+/// afterimages (MoveToTarget, from the animation; the trail object is made once and reused) and carries the user
+/// to the target at `_moveSpeed`. Without a target nothing is thrown and nobody moves.
+class TeleportationSkill : public SkillData {
+public:
+    void Play(SceneObject& source, Handle<SceneObject> targetToAttack) override;
+    void OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) override;
+    /// Animation events.
+    void ThrowTeleporter();
+    void MoveToTarget();
+    [[nodiscard]] Handle<MeshTrail> Trail() const;
+
+private:
+    void OnReachedTarget() const;
+
+    Handle<TransformVariable> _rightHand;
+    /// Its instance carries the ObjectThrower.
+    Handle<TemplateVariable> _teleporter;
+    /// Metres a second.
+    float _moveSpeed = 0;
+
+    Handle<SceneObject> mTrail;
+    Handle<SceneObject> mSource;
+    Handle<SceneObject> mTarget;
+
+    VARNEL_CLASS(TeleportationSkill, SkillData, _rightHand, _teleporter, _moveSpeed, ThrowTeleporter, MoveToTarget)
+};
+
+/// The teleport, for stealth takedowns.
+class TeleportationStealthTakedownSkill : public TeleportationSkill {
+    VARNEL_CLASS(TeleportationStealthTakedownSkill, TeleportationSkill)
+};
+
+/// Hands the skill animations' events to the skill the character is using: a skill is an asset, not a part of the
+/// character that its animation could call.
+class SkillAnimationEvents : public Component {
+public:
+    void MoveToTarget() const;
+    void ThrowTeleporter() const;
+
+private:
+    /// The skill in use.
+    Handle<SkillDataVariable> _activeSkill;
+
+    VARNEL_CLASS(SkillAnimationEvents, Component, _activeSkill, MoveToTarget, ThrowTeleporter)
+};
+
+} // namespace varnel
