@@ -151,9 +151,8 @@ int main(int argc, char** argv) {
         if (exports.Chose("cinematics"))
             return RunAuthoring([&] { return Authoring::ExportCinematics(files, request.name, request.output); });
         if (exports.Chose("combat-locations"))
-            return RunAuthoring([&] {
-                return Authoring::ExportCombatLocations(files, request.name, request.object, request.output);
-            });
+            return RunAuthoring(
+                [&] { return Authoring::ExportCombatLocations(files, request.name, request.object, request.output); });
         return RunAuthoring([&] { return Authoring::ExportSkillConfig(files, request.output); });
     }
     if (line.Chose("migrate"))

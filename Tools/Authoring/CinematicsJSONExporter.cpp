@@ -10,8 +10,8 @@ constexpr int kIndent = 2;
 
 /// A scene's keys in order, all null; each form fills its own.
 Json EmptyScene() {
-    return Json::Members{{"id", Json()},           {"description", Json()},  {"npcsToSpawn", Json()},
-                         {"cinematics", Json()},   {"requirements", Json()}, {"requirementsByNpc", Json()}};
+    return Json::Members{{"id", Json()},         {"description", Json()},  {"npcsToSpawn", Json()},
+                         {"cinematics", Json()}, {"requirements", Json()}, {"requirementsByNpc", Json()}};
 }
 
 std::size_t Length(const Json& array) {
@@ -56,8 +56,8 @@ bool CinematicsJSONExporter::ExportToJSON() const {
         return false;
     }
     const Json json = FullForm(*cinematicsDataSO);
-    if (!Write(outputPath, json, "CinematicsDataSO exported successfully to: ",
-               "Error exporting CinematicsDataSO to JSON: "))
+    if (!Write(outputPath, json,
+               "CinematicsDataSO exported successfully to: ", "Error exporting CinematicsDataSO to JSON: "))
         return false;
     Log::Info("Exported {} NPCs and {} cinematics", Length(json["npcsToSpawn"]), Length(json["cinematics"]));
     return true;
@@ -69,8 +69,8 @@ bool CinematicsJSONExporter::ExportMultipleToJSON() const {
         return false;
     }
     const Json scene = ShortForm(*cinematicsDataSO);
-    if (!Write(outputPath, Json::Array{scene}, "Multiple CinematicsDataSO exported successfully to: ",
-               "Error exporting CinematicsDataSO to JSON: "))
+    if (!Write(outputPath, Json::Array{scene},
+               "Multiple CinematicsDataSO exported successfully to: ", "Error exporting CinematicsDataSO to JSON: "))
         return false;
     Log::Info("Exported {} NPCs and {} cinematics", Length(scene["npcsToSpawn"]), Length(scene["cinematics"]));
     return true;

@@ -27,8 +27,8 @@ Json Location(const SceneObject& location) {
     Json spawnPoints = Json::Array{};
     if (const Handle<SceneObject> points = location.Find("Spawn Points"))
         for (const std::unique_ptr<SceneObject>& point : points->Children())
-            spawnPoints.Push(Json::Members{{"position", RoundedPosition(point->Position())},
-                                           {"angle", Rounded(Yaw(*point))}});
+            spawnPoints.Push(
+                Json::Members{{"position", RoundedPosition(point->Position())}, {"angle", Rounded(Yaw(*point))}});
     return Json::Members{{"position", RoundedPosition(location.Position())}, {"spawnPoints", std::move(spawnPoints)}};
 }
 

@@ -29,8 +29,9 @@ Json CombatJSON(const CombatMissionStep& step) {
     for (const CombatLocationData& location : step.Locations) {
         Json spawnPoints = Json::Array{};
         for (const SpawnPointData& point : location.EnemySpawnPoints)
-            spawnPoints.Push(Json::Members{
-                {"position", Triple(point.Position)}, {"angle", point.Angle}, {"enemyType", EnumName(point.CombatType)}});
+            spawnPoints.Push(Json::Members{{"position", Triple(point.Position)},
+                                           {"angle", point.Angle},
+                                           {"enemyType", EnumName(point.CombatType)}});
         positions.Push(Json::Members{{"spawnPoints", std::move(spawnPoints)}});
     }
     Json json = Typed("combat");

@@ -25,7 +25,9 @@ class AssetRecord {
 public:
     AssetRecord() = default;
     AssetRecord(std::string id, std::string displayName, std::string description, std::vector<std::string> tags)
-        : id(std::move(id)), displayName(std::move(displayName)), description(std::move(description)),
+        : id(std::move(id)),
+          displayName(std::move(displayName)),
+          description(std::move(description)),
           tags(std::move(tags)) {}
 
     [[nodiscard]] const std::string& ID() const { return id; }

@@ -105,7 +105,8 @@ Json ToRecord(const SpriteAsset& record) {
     json.Set("tags", Tags(record));
     json.Set("hasSprite", sprite != nullptr);
     json.Set("spriteName", NameOrNull(sprite));
-    json.Set("spriteSize", sprite ? Json(Json::Members{{"width", sprite->size.x}, {"height", sprite->size.y}}) : Json());
+    json.Set("spriteSize",
+             sprite ? Json(Json::Members{{"width", sprite->size.x}, {"height", sprite->size.y}}) : Json());
     return json;
 }
 

@@ -66,14 +66,10 @@ TemplateType GameAssetDatabaseMigrationUtility::GetTemplateTypeFromAssetID(MyAss
     case MyAssetID::FX_Explosion:
     case MyAssetID::FX_LocationIndicator:
     case MyAssetID::FX_Punch:
-    case MyAssetID::FX_Spark:
-        return TemplateType::FX;
-    case MyAssetID::CinematicsCharacter:
-        return TemplateType::Character;
-    case MyAssetID::GroundHit:
-        return TemplateType::Environment;
-    default:
-        return TemplateType::Object;
+    case MyAssetID::FX_Spark: return TemplateType::FX;
+    case MyAssetID::CinematicsCharacter: return TemplateType::Character;
+    case MyAssetID::GroundHit: return TemplateType::Environment;
+    default: return TemplateType::Object;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Scripts/Core/Assets/AssetRecords.h"
 #include "Scripts/Core/Assets/AssetIDs.h"
+#include "Scripts/Core/Assets/AssetRecords.h"
 
 namespace varnel {
 

@@ -5,7 +5,6 @@
 
 namespace varnel {
 
-
 /// Example code, not used by the game: builds a small mission with a parallel block in code, starts it through the
 /// game manager, and watches for its runner to go.
 class ParallelMissionTest : public Component {
