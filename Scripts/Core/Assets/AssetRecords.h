@@ -23,6 +23,13 @@ VARNEL_DEFINE_ENUM(SpriteType, UI, Character, Icon, Background, Effect, Item, En
 /// What every record has. Ids are compared exactly, letter case included. Tags are free texts for searching.
 class AssetRecord {
 public:
+    AssetRecord() = default;
+    AssetRecord(std::string id, std::string displayName, std::string description, std::vector<std::string> tags)
+        : id(std::move(id)),
+          displayName(std::move(displayName)),
+          description(std::move(description)),
+          tags(std::move(tags)) {}
+
     [[nodiscard]] const std::string& ID() const { return id; }
     [[nodiscard]] const std::string& DisplayName() const { return displayName; }
     [[nodiscard]] const std::string& Description() const { return description; }
@@ -118,6 +125,11 @@ private:
 
 class TemplateAsset : public AssetRecord {
 public:
+    TemplateAsset() = default;
+    /// For tools that make records in code.
+    TemplateAsset(AssetRecord record, Handle<varnel::Template> objectTemplate, varnel::TemplateType templateType)
+        : AssetRecord(std::move(record)), objectTemplate(objectTemplate), templateType(templateType) {}
+
     /// What to instantiate.
     [[nodiscard]] Handle<varnel::Template> Template() const { return objectTemplate; }
     [[nodiscard]] varnel::TemplateType TemplateType() const { return templateType; }

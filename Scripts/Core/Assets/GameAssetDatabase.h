@@ -77,6 +77,28 @@ public:
     [[nodiscard]] bool ContainsKey(std::string_view assetID) const { return GetTemplateAsset(assetID) != nullptr; }
     [[nodiscard]] bool ContainsKey(MyAssetID assetID) const { return ContainsKey(EnumName(assetID)); }
 
+    /// Indented JSON documents of one kind, or of all kinds with each kind's document nested as a string. They
+    /// throw what the JSON writer throws.
+    [[nodiscard]] std::string ExtractCharacterAssetsToJSON() const;
+    [[nodiscard]] std::string ExtractCinematicAssetsToJSON() const;
+    [[nodiscard]] std::string ExtractCutsceneAssetsToJSON() const;
+    [[nodiscard]] std::string ExtractAudioAssetsToJSON() const;
+    [[nodiscard]] std::string ExtractAnimationAssetsToJSON() const;
+    [[nodiscard]] std::string ExtractTemplateAssetsToJSON() const;
+    [[nodiscard]] std::string ExtractSpriteAssetsToJSON() const;
+    [[nodiscard]] std::string ExtractAllAssetsToJSON() const;
+
+    /// Writes the matching document to the file whole or not at all, and logs the outcome. False after a failure,
+    /// which leaves any earlier file as it was.
+    bool SaveCharacterAssetsToFile(std::string filePath) const;
+    bool SaveCinematicAssetsToFile(std::string filePath) const;
+    bool SaveCutsceneAssetsToFile(std::string filePath) const;
+    bool SaveAudioAssetsToFile(std::string filePath) const;
+    bool SaveAnimationAssetsToFile(std::string filePath) const;
+    bool SaveTemplateAssetsToFile(std::string filePath) const;
+    bool SaveSpriteAssetsToFile(std::string filePath) const;
+    bool SaveAllAssetsToFile(std::string filePath) const;
+
 private:
     std::vector<AudioAsset> audioAssets;
     std::vector<AnimationAsset> animationAssets;
@@ -87,7 +109,12 @@ private:
     std::vector<SpriteAsset> spriteAssets;
 
     VARNEL_CLASS(GameAssetDatabase, CustomAsset, audioAssets, animationAssets, characterAssets, cinematicAssets,
-                 cutsceneAssets, templateAssets, spriteAssets)
+                 cutsceneAssets, templateAssets, spriteAssets, ExtractCharacterAssetsToJSON,
+                 ExtractCinematicAssetsToJSON, ExtractCutsceneAssetsToJSON, ExtractAudioAssetsToJSON,
+                 ExtractAnimationAssetsToJSON, ExtractTemplateAssetsToJSON, ExtractSpriteAssetsToJSON,
+                 ExtractAllAssetsToJSON, SaveCharacterAssetsToFile, SaveCinematicAssetsToFile, SaveCutsceneAssetsToFile,
+                 SaveAudioAssetsToFile, SaveAnimationAssetsToFile, SaveTemplateAssetsToFile, SaveSpriteAssetsToFile,
+                 SaveAllAssetsToFile)
 };
 
 } // namespace varnel
