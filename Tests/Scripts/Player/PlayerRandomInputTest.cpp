@@ -58,7 +58,7 @@ void PlayAtRandom(std::uint64_t seed, double seconds) {
         ASSERT_GE(position.y, kLowestHeight);
         ASSERT_FALSE(IsInsideABuilding(*body));
         ASSERT_TRUE(bounds.Contains({position.x, position.z}));
-        if (name != "GroundedState") {
+        if (!name.ends_with("GroundedState")) {
             ASSERT_LT(stateTime->Value(), kLongestAirborneState);
         }
         ASSERT_EQ(state["errors"], Json(0));

@@ -17,6 +17,8 @@ protected:
 
     Json State() { return driver.Run("state"); }
     [[nodiscard]] static std::string StateOf(const Json& state) { return state["player"]["state"].AsString(); }
+    /// The plain, sneaking and fighting ground states are all on the ground.
+    [[nodiscard]] static bool IsGrounded(const Json& state) { return StateOf(state).ends_with("GroundedState"); }
     [[nodiscard]] static Vec3 PositionOf(const Json& state) {
         const Json::Array& position = state["player"]["position"].AsArray();
         const auto at = [&](std::size_t axis) { return static_cast<float>(position.at(axis).AsNumber()); };
@@ -53,7 +55,7 @@ protected:
         Do("key e up");
         Do("key d down");
         std::optional<Json> onRoof = WaitUntil(4, [](const Json& state) {
-            return (StateOf(state) == "LandingState" || StateOf(state) == "GroundedState") &&
+            return (StateOf(state) == "LandingState" || IsGrounded(state)) &&
                    PositionOf(state).y > kRoofHeight;
         });
         Do("key d up");
@@ -150,7 +152,7 @@ TEST_F(TraversalPlayTest, ByTouchThePlayerRunsSwingsJumpsDoesATrickAndTurnsTheCa
     touch(1, "down", kMoveStick);
     touch(1, "move", kMoveStickForward);
     ASSERT_TRUE(WaitUntil(1, [](const Json& state) {
-        return StateOf(state) == "GroundedState" && state["player"]["velocity"].AsArray().at(2).AsNumber() > 5;
+        return IsGrounded(state) && state["player"]["velocity"].AsArray().at(2).AsNumber() > 5;
     })) << "the move stick does not run";
 
     touch(2, "down", kSwingButton);
@@ -163,12 +165,12 @@ TEST_F(TraversalPlayTest, ByTouchThePlayerRunsSwingsJumpsDoesATrickAndTurnsTheCa
         << "the trick stick plays no trick";
     touch(3, "up", "700 250");
     touch(1, "up", kMoveStickForward);
-    ASSERT_TRUE(WaitForState(6, "GroundedState"));
+    ASSERT_TRUE(WaitUntil(6, IsGrounded));
 
     touch(4, "down", kJumpButton);
     EXPECT_TRUE(WaitForState(0.3, "JumpState")) << "the jump button does not jump";
     touch(4, "up", kJumpButton);
-    ASSERT_TRUE(WaitForState(4, "GroundedState"));
+    ASSERT_TRUE(WaitUntil(4, IsGrounded));
 
     const double facing = State()["camera"]["forward"].AsArray().at(0).AsNumber();
     touch(5, "down", "640 200");
