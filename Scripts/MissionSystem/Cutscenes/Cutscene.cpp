@@ -4,8 +4,4 @@ namespace varnel {
 
 VARNEL_REGISTER(Cutscene)
 
-void Cutscene::Stop() {
-    _onStop.Raise();
-}
-
 } // namespace varnel
