@@ -5,7 +5,7 @@
 
 namespace varnel {
 
-class Sequence;
+class Timeline;
 
 /// A timed action of an actor group. The sequence calls OnEnter when its time reaches `start`, OnUpdate every frame
 /// until the clip ends (the last call at the clip's full length), and OnExit once at the end, or when the sequence is
@@ -30,7 +30,7 @@ public:
     virtual void OnExit() {}
 
 private:
-    friend class Sequence;
+    friend class Timeline;
 
     float length = 1;
     Handle<SceneObject> _actor;

@@ -22,7 +22,7 @@ void SequencePlayer::Play() {
 
 void SequencePlayer::Stop() {
     _isPlaying = false;
-    if (const Handle<Sequence> current = std::exchange(_current, nullptr)) {
+    if (const Handle<Timeline> current = std::exchange(_current, nullptr)) {
         current->OnStopped.Unsubscribe(this);
         current->Stop();
     }
@@ -33,7 +33,7 @@ void SequencePlayer::PlayNextCutscene() {
         _current->OnStopped.Unsubscribe(this);
     _current = nullptr;
     while (_index < static_cast<int>(cutscenes.size())) {
-        const Handle<Sequence> next = cutscenes[_index++];
+        const Handle<Timeline> next = cutscenes[_index++];
         if (!next) {
             Log::Warning("SequencePlayer: cutscene {} is gone; skipped", _index - 1);
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Sequencer/Sequence.h"
+#include "Engine/Sequencer/Timeline.h"
 
 namespace varnel {
 
@@ -10,7 +10,7 @@ namespace varnel {
 /// The list belongs to whoever fills it; the player only activates and plays what it holds.
 class SequencePlayer : public Component {
 public:
-    std::vector<Handle<Sequence>> cutscenes;
+    std::vector<Handle<Timeline>> cutscenes;
     /// Game seconds for the letterbox bars to come in or go out.
     float letterboxSeconds = 0.4f;
 
@@ -39,7 +39,7 @@ private:
     void OnCutsceneStopped();
     void SetLetterbox(float progress);
 
-    Handle<Sequence> _current;
+    Handle<Timeline> _current;
     int _index = 0;
     bool _isPlaying = false;
     float _letterbox = 0;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Engine/Sequencer/Sequence.h"
+#include "Engine/Sequencer/Timeline.h"
 #include "Scripts/Core/Assets/ICutscene.h"
 
 namespace varnel {
 
 /// A scripted scene of actors and timed clips, spawned from the asset database and played by the mission steps.
-class Cutscene : public Sequence, public ICutscene {
+class Cutscene : public Timeline, public ICutscene {
 public:
     [[nodiscard]] Event<>& OnStop() override { return OnStopped; }
 
-    VARNEL_CLASS(Cutscene, Sequence)
+    VARNEL_CLASS(Cutscene, Timeline)
 };
 
 } // namespace varnel

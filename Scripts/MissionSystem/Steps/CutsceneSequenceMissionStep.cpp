@@ -48,7 +48,7 @@ bool CutsceneSequenceMissionStep::StartStep() {
     player->Owner().SetPosition(Location);
     player->cutscenes.clear();
     for (const Handle<SceneObject>& cutscene : _created)
-        player->cutscenes.push_back(cutscene->GetComponent<Sequence>());
+        player->cutscenes.push_back(cutscene->GetComponent<Timeline>());
     player->CurrentCutsceneMusic = Music;
     player->OnFinished.Unsubscribe(this, &CutsceneSequenceMissionStep::OnCutsceneSequenceCompleted);
     player->OnFinished.Subscribe(this, &CutsceneSequenceMissionStep::OnCutsceneSequenceCompleted);
@@ -71,7 +71,7 @@ bool CutsceneSequenceMissionStep::CreateCutscenes() {
         }
         SceneObject& cutscene = Instantiate(*record->CutsceneTemplate());
         _created.emplace_back(cutscene);
-        if (!cutscene.GetComponent<Sequence>()) {
+        if (!cutscene.GetComponent<Timeline>()) {
             Abandon(fmt::format("Cutscene asset '{}' has no cutscene on its template", id));
             return false;
         }

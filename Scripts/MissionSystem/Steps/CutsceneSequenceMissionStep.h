@@ -6,7 +6,7 @@
 namespace varnel {
 
 class SceneObject;
-class Sequence;
+class Timeline;
 
 /// Plays authored cutscenes one after the other: hides the HUD, makes the cutscenes from the asset database, holds
 /// the player in its cinematics state and hands the list to the cutscene player; when the last has played it removes

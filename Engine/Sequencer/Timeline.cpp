@@ -1,4 +1,4 @@
-#include "Engine/Sequencer/Sequence.h"
+#include "Engine/Sequencer/Timeline.h"
 
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Loop/Time.h"
@@ -7,9 +7,9 @@
 
 namespace varnel {
 
-VARNEL_REGISTER(Sequence)
+VARNEL_REGISTER(Timeline)
 
-float Sequence::Length() const {
+float Timeline::Length() const {
     float length = 0;
     for (const ActorGroup& group : groups)
         for (const std::unique_ptr<ActionClip>& clip : group.clips)
@@ -18,11 +18,11 @@ float Sequence::Length() const {
     return length;
 }
 
-void Sequence::Awake() {
+void Timeline::Awake() {
     ShowCamera(false);
 }
 
-void Sequence::Play() {
+void Timeline::Play() {
     if (_isPlaying)
         Stop();
     Bind();
@@ -32,7 +32,7 @@ void Sequence::Play() {
     Advance(0);
 }
 
-void Sequence::Advance(float seconds) {
+void Timeline::Advance(float seconds) {
     if (!_isPlaying)
         return;
     const float previousTime = _time;
@@ -42,7 +42,7 @@ void Sequence::Advance(float seconds) {
         Stop();
 }
 
-void Sequence::Stop() {
+void Timeline::Stop() {
     if (!_isPlaying)
         return;
     _isPlaying = false;
@@ -56,17 +56,17 @@ void Sequence::Stop() {
     OnStopped.Raise();
 }
 
-void Sequence::Update() {
+void Timeline::Update() {
     Advance(Time::Delta());
 }
 
-void Sequence::OnDisable() {
+void Timeline::OnDisable() {
     Stop();
 }
 
 /// Tells each clip its actor and stage, and orders them by start time. Groups may have been re-pointed since the
 /// last play, so this runs at every start.
-void Sequence::Bind() {
+void Timeline::Bind() {
     _clips.clear();
     for (ActorGroup& group : groups) {
         for (const std::unique_ptr<ActionClip>& clip : group.clips) {
@@ -80,7 +80,7 @@ void Sequence::Bind() {
     std::ranges::stable_sort(_clips, {}, [](const Running& running) { return running.clip->start; });
 }
 
-void Sequence::RunClips(float time, float previousTime) {
+void Timeline::RunClips(float time, float previousTime) {
     for (Running& running : _clips) {
         ActionClip& clip = *running.clip;
         if (running.exited || time < clip.start)
@@ -98,7 +98,7 @@ void Sequence::RunClips(float time, float previousTime) {
     }
 }
 
-void Sequence::ShowCamera(bool show) const {
+void Timeline::ShowCamera(bool show) const {
     if (camera)
         camera->SetEnabled(show);
 }

@@ -19,7 +19,7 @@ struct ActorGroup {
 /// A cutscene of the sequencer: actor groups whose clips run on game time, and a camera shown while it plays. It
 /// lasts until the last clip has ended, then stops by itself. Clips start in the order of their start times (the order
 /// of the groups and their lists among equal ones) and are all exited when it stops, early or not.
-class Sequence : public Component {
+class Timeline : public Component {
 public:
     std::vector<ActorGroup> groups;
     /// Enabled from play to stop, so that the camera brain shows it; disabled otherwise.
@@ -59,7 +59,7 @@ private:
     float _time = 0;
     bool _isPlaying = false;
 
-    VARNEL_CLASS(Sequence, Component, groups, camera, Play, Stop)
+    VARNEL_CLASS(Timeline, Component, groups, camera, Play, Stop)
 };
 
 } // namespace varnel
