@@ -4,4 +4,11 @@ namespace varnel {
 
 VARNEL_REGISTER(Cutscene)
 
+void Cutscene::Stop() {
+    if (IsPlaying())
+        Timeline::Stop();
+    else
+        OnStopped.Raise();
+}
+
 } // namespace varnel

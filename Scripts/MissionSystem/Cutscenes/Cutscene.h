@@ -10,7 +10,11 @@ class Cutscene : public Timeline, public ICutscene {
 public:
     [[nodiscard]] Event<>& OnStop() override { return OnStopped; }
 
-    VARNEL_CLASS(Cutscene, Timeline)
+    /// Ends the cutscene where it stands. One that was not playing reports its end all the same, so that whoever waits
+    /// for it goes on.
+    void Stop();
+
+    VARNEL_CLASS(Cutscene, Timeline, Stop)
 };
 
 } // namespace varnel
