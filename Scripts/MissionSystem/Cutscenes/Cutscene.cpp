@@ -5,7 +5,10 @@ namespace varnel {
 VARNEL_REGISTER(Cutscene)
 
 void Cutscene::Stop() {
-    _onStop.Raise();
+    if (IsPlaying())
+        Timeline::Stop();
+    else
+        OnStopped.Raise();
 }
 
 } // namespace varnel

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Sequencer/Timeline.h"
 #include "Scripts/Core/Assets/ICutscene.h"
 
 namespace varnel {
 
 /// A scripted scene of actors and timed clips, spawned from the asset database and played by the mission steps.
-class Cutscene : public Component, public ICutscene {
+class Cutscene : public Timeline, public ICutscene {
 public:
-    [[nodiscard]] Event<>& OnStop() override { return _onStop; }
+    [[nodiscard]] Event<>& OnStop() override { return OnStopped; }
 
-    /// Ends the cutscene where it stands.
+    /// Ends the cutscene where it stands. One that was not playing reports its end all the same, so that whoever waits
+    /// for it goes on.
     void Stop();
 
-private:
-    Event<> _onStop;
-
-    VARNEL_CLASS(Cutscene, Component, Stop)
+    VARNEL_CLASS(Cutscene, Timeline, Stop)
 };
 
 } // namespace varnel

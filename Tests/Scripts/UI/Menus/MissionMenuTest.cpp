@@ -20,7 +20,8 @@ TEST_F(MissionMenuTest, CampaignsOpenTheirNumberedMissionsWithLocksAndStars) {
     EXPECT_THAT(ScreenReader::Buttons(), ElementsAre("Downtown", "Back"));
     MissionMenu::Instance()->GenerateMissionList(*MissionManagerSO::Instance().Missions.Find("Downtown"));
     Step();
-    ASSERT_EQ(MissionMenu::Instance()->MissionButtons().size(), 1U);
+    ASSERT_EQ(MissionMenu::Instance()->MissionButtons().size(),
+              MissionManagerSO::Instance().Missions.Find("Downtown")->Missions.size());
     const SceneObject& button = MissionMenu::Instance()->MissionButtons()[0]->Owner();
     EXPECT_THAT(ScreenReader::Texts(), Contains("1"));
     EXPECT_FALSE(button.GetComponent<Button>()->interactable) << "a locked mission cannot be pressed";
