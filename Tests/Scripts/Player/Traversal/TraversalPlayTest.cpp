@@ -55,8 +55,7 @@ protected:
         Do("key e up");
         Do("key d down");
         std::optional<Json> onRoof = WaitUntil(4, [](const Json& state) {
-            return (StateOf(state) == "LandingState" || IsGrounded(state)) &&
-                   PositionOf(state).y > kRoofHeight;
+            return (StateOf(state) == "LandingState" || IsGrounded(state)) && PositionOf(state).y > kRoofHeight;
         });
         Do("key d up");
         Do("key w up");
