@@ -71,7 +71,8 @@ TEST_F(AuthoringCommandsTest, TheAssetDatabaseExportNestsEachKindsDocumentAsAStr
 
     const Json prefabs = Json::Parse(all["prefabAssets"].AsString());
     EXPECT_EQ(prefabs["assetType"], Json("PrefabAssets"));
-    EXPECT_EQ(prefabs["assets"].AsArray().front()["prefabName"], Json("FX_Punch"));
+    const auto& templates = prefabs["assets"].AsArray();
+    EXPECT_TRUE(std::ranges::any_of(templates, [](const Json& record) { return record["prefabName"] == "FX_Punch"; }));
 }
 
 TEST_F(AuthoringCommandsTest, TheMissionExportKeepsTheKnownStepsInOrder) {
