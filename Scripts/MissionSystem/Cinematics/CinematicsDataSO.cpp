@@ -3,5 +3,6 @@
 namespace varnel {
 
 VARNEL_REGISTER(CinematicsDataSO)
+VARNEL_REGISTER(CinematicsContainerSO)
 
 } // namespace varnel

@@ -1,0 +1,29 @@
+#include "Scripts/MissionSystem/Cinematics/DialogueCinematic.h"
+
+#include "Scripts/UI/Overlays/ScreenFade.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(DialogueCinematic)
+
+const DialogueData* DialogueCinematic::GetDialogueData() const {
+    return DialogueData ? &DialogueData->DialogueData : nullptr;
+}
+
+bool DialogueCinematic::StartStep() {
+    Cinematic::StartStep();
+    const bool started = m_playback.Start(*this, [this] {
+        ScreenFade::Instance().FadeOut({}, kFadeInSeconds);
+        CompleteStep();
+    });
+    if (!started)
+        CompleteStep();
+    return true;
+}
+
+bool DialogueCinematic::CompleteStep() {
+    m_playback.Finish();
+    return Cinematic::CompleteStep();
+}
+
+} // namespace varnel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Scripts/MissionSystem/Cinematics/Cinematic.h"
+#include "Scripts/MissionSystem/Dialogue/DialoguePlayback.h"
+
+namespace varnel {
+
+/// Plays a dialogue inside a cinematic scene and completes when the player has read the last line. NPCIDMapper lets
+/// the scene's entities speak a dialogue written for other ids. The dialogue screen ends on black; this fades the
+/// picture back in, so that whatever the scene does next is seen. Without a dialogue it logs "No valid dialogue data
+/// found!" and completes at once.
+class DialogueCinematic : public Cinematic, public IDialogueProvider {
+public:
+    static constexpr float kFadeInSeconds = 0.25f;
+
+    /// Entity id in the scene -> the speaker id under which the dialogue knows it.
+    OrderedMap<std::string, std::string> NPCIDMapper;
+    /// For the authoring tools; what plays is DialogueData.
+    std::string DialogueID = "dialogue_1";
+    Handle<DialogueDataSO> DialogueData;
+
+    [[nodiscard]] bool RequireEntityData() const override { return false; }
+    [[nodiscard]] const varnel::DialogueData* GetDialogueData() const override;
+    [[nodiscard]] const OrderedMap<std::string, std::string>& GetNPCIDMapper() const override { return NPCIDMapper; }
+
+    bool StartStep() override;
+    bool CompleteStep() override;
+    /// The scene ended mid-dialogue: the screen closes without calling back.
+    void CancelStep() override { m_playback.Abort(); }
+
+private:
+    DialoguePlayback m_playback;
+
+    VARNEL_CLASS(DialogueCinematic, Cinematic, NPCIDMapper, DialogueID, DialogueData)
+};
+
+} // namespace varnel

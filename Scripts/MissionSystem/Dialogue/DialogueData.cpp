@@ -1,0 +1,23 @@
+#include "Scripts/MissionSystem/Dialogue/DialogueData.h"
+
+#include <algorithm>
+
+namespace varnel {
+
+VARNEL_REGISTER(DialogueDataSO)
+VARNEL_REGISTER(DialogueContainerSO)
+
+std::vector<std::string> DialogueData::Speakers() const {
+    std::vector<std::string> speakers;
+    for (const std::string& id : NPCIDs)
+        if (std::ranges::find(speakers, id) == speakers.end())
+            speakers.push_back(id);
+    return speakers;
+}
+
+Handle<DialogueDataSO> DialogueContainerSO::Find(std::string_view id) const {
+    const Handle<DialogueDataSO>* found = DialogueData.Find(id);
+    return found ? *found : Handle<DialogueDataSO>();
+}
+
+} // namespace varnel

@@ -1,0 +1,82 @@
+#include "Scripts/MissionSystem/Dialogue/DialoguePlayback.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/MissionSystem/Entities/EntityManager.h"
+#include "Scripts/UI/Dialogue/DialogueMenu.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr std::string_view kPlayerTag = "Player";
+
+} // namespace
+
+bool DialoguePlayback::Start(const IDialogueProvider& provider, std::function<void()> onEnd) {
+    Finish();
+    const Handle<DialogueMenu> menu = DialogueMenu::Show();
+    if (!menu)
+        return false;
+    menu->Characters = {};
+    m_mapper = provider.GetNPCIDMapper();
+    MapIDs(m_mapper, false);
+    m_isRunning = true;
+    const DialogueData* data = provider.GetDialogueData();
+    if (!data || !data->IsValid()) {
+        Log::Error("No valid dialogue data found!");
+        menu->Abort();
+        Finish();
+        return false;
+    }
+    for (const std::string& id : data->Speakers()) {
+        if (id != kPlayerEntityID) {
+            menu->Characters[id] = EntityManager::Instance().GetNPC(id);
+            continue;
+        }
+        const Handle<SceneObject> player = Scenes().FindWithTag(kPlayerTag);
+        if (!player) {
+            menu->Characters[id] = {};
+            continue;
+        }
+        // A cinematic that placed the player has given it a character part already; the dialogue speaks through it.
+        Handle<CinematicsCharacter> speaker = player->GetComponent<CinematicsCharacter>();
+        if (!speaker) {
+            speaker = player->AddComponent<CinematicsCharacter>();
+            m_playerSpeaker = speaker;
+        }
+        speaker->SetID(std::string(kPlayerEntityID));
+        menu->Characters[id] = speaker;
+    }
+    menu->StartDialogue(provider, std::move(onEnd));
+    return true;
+}
+
+void DialoguePlayback::Finish() {
+    if (!std::exchange(m_isRunning, false))
+        return;
+    MapIDs(m_mapper, true);
+    if (m_playerSpeaker)
+        m_playerSpeaker->Destroy();
+    m_playerSpeaker = {};
+}
+
+void DialoguePlayback::Abort() {
+    if (!m_isRunning)
+        return;
+    if (const Handle<DialogueMenu> menu = DialogueMenu::Instance())
+        menu->Abort();
+    Finish();
+}
+
+void DialoguePlayback::MapIDs(const OrderedMap<std::string, std::string>& mapper, bool reversed) {
+    EntityManager& entities = EntityManager::Instance();
+    for (const auto& [registered, alias] : mapper) {
+        if (reversed)
+            entities.RemoveEntity(alias, false);
+        else
+            entities.AddNPC(alias, entities.GetNPC(registered));
+    }
+}
+
+} // namespace varnel

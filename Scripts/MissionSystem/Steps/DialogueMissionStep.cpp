@@ -1,0 +1,44 @@
+#include "Scripts/MissionSystem/Steps/DialogueMissionStep.h"
+
+#include "Scripts/UI/Overlays/ScreenFade.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(DialogueMissionStep)
+
+Handle<DialogueDataSO> DialogueMissionStep::DialogueDataSO() const {
+    return DialogueContainerSO::Instance().Find(DialogueID);
+}
+
+const DialogueData* DialogueMissionStep::GetDialogueData() const {
+    switch (DataSource) {
+    case DialogueDataSource::OwnData:
+        return &OwnDialogueData;
+    case DialogueDataSource::DialogueDataSO:
+        if (const Handle<varnel::DialogueDataSO> entry = DialogueDataSO())
+            return &entry->DialogueData;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool DialogueMissionStep::StartStep() {
+    MissionStep::StartStep();
+    if (!m_playback.Start(*this, [this] { CompleteStep(); })) {
+        CompleteStep();
+        return true;
+    }
+    ScreenFade::Instance().FadeOut();
+    return true;
+}
+
+bool DialogueMissionStep::CompleteStep() {
+    m_playback.Finish();
+    return MissionStep::CompleteStep();
+}
+
+void DialogueMissionStep::CancelStep() {
+    m_playback.Abort();
+}
+
+} // namespace varnel

@@ -1,0 +1,179 @@
+#include "Scripts/UI/Dialogue/DialogueMenu.h"
+
+#include "Engine/Cameras/VirtualCamera.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Tween/Tweens.h"
+#include "Scripts/UI/Overlays/ScreenFade.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(DialogueMenu)
+
+namespace {
+
+constexpr float kNamePop = 1.1f;
+constexpr float kNamePopSeconds = 0.2f;
+constexpr float kButtonPop = 0.9f;
+constexpr float kButtonPopSeconds = 0.1f;
+/// The camera aims this far above the speaker's feet.
+constexpr float kLookHeight = 1;
+
+void Pop(SceneObject& object, float scale, float seconds) {
+    KillTweens(object);
+    object.SetLocalScale(Vec3(1));
+    TweenScale(object, scale, seconds).SetLoops(2, LoopType::Yoyo);
+}
+
+} // namespace
+
+void DialogueMenu::Awake() {
+    m_canvasGroup = GetComponent<CanvasGroup>();
+}
+
+void DialogueMenu::Start() {
+    if (_continueButton)
+        _continueButton->OnClick.Subscribe(this, [this] { ContinueDialogue(); });
+    if (m_canvasGroup && !IsPlaying())
+        m_canvasGroup->SetAlpha(0);
+    if (_dialogueText && !IsPlaying())
+        _dialogueText->maxVisibleCharacters = 0;
+}
+
+void DialogueMenu::OnDestroy() {
+    if (m_canvasGroup)
+        KillTweens(*m_canvasGroup);
+    if (_speakerNameText)
+        KillTweens(_speakerNameText->Owner());
+    if (_continueButton)
+        KillTweens(_continueButton->Owner());
+    m_currentTextSequence.Kill();
+}
+
+void DialogueMenu::StartDialogue(const IDialogueProvider& dialogueProvider, std::function<void()> onComplete) {
+    const DialogueData* data = dialogueProvider.GetDialogueData();
+    if (!data || !data->IsValid()) {
+        Log::Error("No valid dialogue data found!");
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    StartDialogueInternal(data->Dialogues, std::move(onComplete));
+}
+
+void DialogueMenu::StartDialogueInternal(std::vector<Dialogue> dialogues, std::function<void()> onComplete) {
+    // A panel still fading out from the last dialogue stops where it is, and its clean-up never runs.
+    m_panelFade.Kill();
+    if (onComplete)
+        OnDialogueComplete.push_back(std::move(onComplete));
+    m_currentDialogues = std::move(dialogues);
+    m_currentDialogueIndex = 0;
+    m_isClosing = false;
+    SetDialogueCameraActive(true);
+    if (m_canvasGroup)
+        m_panelFade = TweenFade(*m_canvasGroup, 1, _uiFadeDuration);
+    DisplayCurrentDialogue();
+}
+
+void DialogueMenu::DisplayCurrentDialogue() {
+    if (m_currentDialogueIndex >= static_cast<int>(m_currentDialogues.size())) {
+        m_isClosing = true;
+        ScreenFade::Instance().FadeToBlack([this](bool) { EndDialogue(); }, {}, true);
+        return;
+    }
+    const Dialogue& line = m_currentDialogues[m_currentDialogueIndex];
+    m_currentTextSequence.Kill();
+    if (_dialogueText) {
+        TextLabel& text = *_dialogueText;
+        text.maxVisibleCharacters = 0;
+        text.SetText(line.Text);
+        const float length = static_cast<float>(text.CharacterCount());
+        m_currentTextSequence = Tween::Sequence(text).Append(Tween(
+            text, _textRevealDuration, [] {},
+            [&text, length](float t) { text.maxVisibleCharacters = static_cast<int>(length * t); }
+        ).SetEase(Ease::Linear));
+    }
+    FocusCameraOnSpeaker(line.NPCID);
+}
+
+void DialogueMenu::FocusCameraOnSpeaker(const std::string& speakerID) {
+    const Handle<CinematicsCharacter>* entry = Characters.Find(speakerID);
+    m_currentSpeaker = entry ? *entry : Handle<CinematicsCharacter>();
+    if (!m_currentSpeaker) {
+        Log::Error("Character with ID {} not found", speakerID);
+        return;
+    }
+    if (_speakerNameText) {
+        _speakerNameText->SetText(m_currentSpeaker->ID());
+        Pop(_speakerNameText->Owner(), kNamePop, kNamePopSeconds);
+    }
+    ShowPortrait(*m_currentSpeaker);
+    const Handle<SceneObject> camera = DialogueCamera();
+    if (!camera)
+        return;
+    SceneObject& speaker = m_currentSpeaker->Owner();
+    const Vec3 feet = speaker.Position();
+    const Vec3 forward = speaker.Forward();
+    camera->SetPosition({feet.x + forward.x * _cameraDistance, feet.y + _cameraHeight,
+                         feet.z + forward.z * _cameraDistance});
+    camera->LookAt(feet + kUp * kLookHeight);
+    if (const Handle<VirtualCamera> virtualCamera = camera->GetComponent<VirtualCamera>()) {
+        virtualCamera->lookAt = speaker;
+        virtualCamera->ForgetMotion();
+    }
+}
+
+void DialogueMenu::ShowPortrait(const CinematicsCharacter& speaker) {
+    if (_portrait)
+        if (const Color* color = _portraitColors.Find(speaker.CharacterType()))
+            _portrait->color = *color;
+    if (_portraitInitial && !speaker.ID().empty())
+        _portraitInitial->SetText(std::string(1, static_cast<char>(std::toupper(speaker.ID().front()))));
+}
+
+void DialogueMenu::ContinueDialogue() {
+    if (_continueButton)
+        Pop(_continueButton->Owner(), kButtonPop, kButtonPopSeconds);
+    if (m_isClosing || m_currentDialogues.empty())
+        return;
+    ++m_currentDialogueIndex;
+    DisplayCurrentDialogue();
+}
+
+void DialogueMenu::EndDialogue() {
+    if (m_canvasGroup)
+        m_panelFade = TweenFade(*m_canvasGroup, 0, _uiFadeDuration).OnComplete([this] { CleanUp(); });
+    std::vector<std::function<void()>> callbacks = std::exchange(OnDialogueComplete, {});
+    for (const std::function<void()>& callback : callbacks)
+        callback();
+    Characters.clear();
+    if (!m_canvasGroup)
+        CleanUp();
+}
+
+void DialogueMenu::Abort() {
+    m_panelFade.Kill();
+    m_currentTextSequence.Kill();
+    OnDialogueComplete.clear();
+    Characters.clear();
+    CleanUp();
+}
+
+void DialogueMenu::CleanUp() {
+    SetDialogueCameraActive(false);
+    m_currentDialogues.clear();
+    m_currentSpeaker = {};
+    m_currentDialogueIndex = 0;
+    m_isClosing = false;
+    Menus().Dismiss(*this);
+}
+
+Handle<SceneObject> DialogueMenu::DialogueCamera() const {
+    return _dialogueCameraTransform ? _dialogueCameraTransform->Existing() : Handle<SceneObject>();
+}
+
+void DialogueMenu::SetDialogueCameraActive(bool isActive) const {
+    if (const Handle<SceneObject> camera = DialogueCamera())
+        camera->SetActive(isActive);
+}
+
+} // namespace varnel
