@@ -142,7 +142,8 @@ void MoveCinematic::UpdateStep() {
 void MoveCinematic::Turn(SceneObject& target, float deltaTime) {
     if (!isRotating || !FinalRotation)
         return;
-    target.SetLocalRotation(RotateTowards(target.LocalRotation(), targetRotation, StepLength(RotationSpeed, deltaTime)));
+    target.SetLocalRotation(
+        RotateTowards(target.LocalRotation(), targetRotation, StepLength(RotationSpeed, deltaTime)));
     if (Angle(target.LocalRotation(), targetRotation) >= kTurnDoneDegrees)
         return;
     target.SetLocalRotation(targetRotation);

@@ -130,8 +130,11 @@ void CinematicsMissionStep::PlaceEntities() {
             PlacePlayer();
             if (m_player)
                 Place(record, *m_player, m_npcTransformsParent);
-        } else if (const Handle<CinematicsCharacter> npc = EntitySpawnUtility::SpawnNPC(
-                       {.Type = record.Type, .ID = record.ID, .Position = record.Position, .Rotation = record.Rotation})) {
+        } else if (const Handle<CinematicsCharacter> npc =
+                       EntitySpawnUtility::SpawnNPC({.Type = record.Type,
+                                                     .ID = record.ID,
+                                                     .Position = record.Position,
+                                                     .Rotation = record.Rotation})) {
             Place(record, npc->Owner(), m_npcTransformsParent);
         }
     }
@@ -241,8 +244,8 @@ void CinematicsMissionStep::RestoreWorld() {
         const Handle<SceneObject>* parent = parents.Find(record.ID);
         Handle<SceneObject> entity = m_player;
         if (record.ID != kPlayerEntityID) {
-            const Handle<SpawnableEntity> registered = entities.HasEntity(record.ID) ? entities.GetEntity(record.ID)
-                                                                                     : Handle<SpawnableEntity>();
+            const Handle<SpawnableEntity> registered =
+                entities.HasEntity(record.ID) ? entities.GetEntity(record.ID) : Handle<SpawnableEntity>();
             entity = registered ? Handle<SceneObject>(registered->Owner()) : Handle<SceneObject>();
         }
         if (entity && parent)

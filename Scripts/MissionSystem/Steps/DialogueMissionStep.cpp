@@ -12,8 +12,7 @@ Handle<DialogueDataSO> DialogueMissionStep::DialogueDataSO() const {
 
 const DialogueData* DialogueMissionStep::GetDialogueData() const {
     switch (DataSource) {
-    case DialogueDataSource::OwnData:
-        return &OwnDialogueData;
+    case DialogueDataSource::OwnData: return &OwnDialogueData;
     case DialogueDataSource::DialogueDataSO:
         if (const Handle<varnel::DialogueDataSO> entry = DialogueDataSO())
             return &entry->DialogueData;

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] const DialogueData* GetDialogueData() const override;
     [[nodiscard]] const OrderedMap<std::string, std::string>& GetNPCIDMapper() const override { return NPCIDMapper; }
 
+    /// The dialogue screen frames the speakers with the dialogue camera.
+    [[nodiscard]] bool UsesDialogueCamera() const override { return true; }
     bool StartStep() override;
     bool CompleteStep() override;
     void CancelStep() override;

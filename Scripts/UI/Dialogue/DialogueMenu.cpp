@@ -87,10 +87,11 @@ void DialogueMenu::DisplayCurrentDialogue() {
         text.maxVisibleCharacters = 0;
         text.SetText(line.Text);
         const float length = static_cast<float>(text.CharacterCount());
-        m_currentTextSequence = Tween::Sequence(text).Append(Tween(
-            text, _textRevealDuration, [] {},
-            [&text, length](float t) { text.maxVisibleCharacters = static_cast<int>(length * t); }
-        ).SetEase(Ease::Linear));
+        m_currentTextSequence = Tween::Sequence(text).Append(
+            Tween(
+                text, _textRevealDuration, [] {},
+                [&text, length](float t) { text.maxVisibleCharacters = static_cast<int>(length * t); })
+                .SetEase(Ease::Linear));
     }
     FocusCameraOnSpeaker(line.NPCID);
 }
@@ -113,8 +114,8 @@ void DialogueMenu::FocusCameraOnSpeaker(const std::string& speakerID) {
     SceneObject& speaker = m_currentSpeaker->Owner();
     const Vec3 feet = speaker.Position();
     const Vec3 forward = speaker.Forward();
-    camera->SetPosition({feet.x + forward.x * _cameraDistance, feet.y + _cameraHeight,
-                         feet.z + forward.z * _cameraDistance});
+    camera->SetPosition(
+        {feet.x + forward.x * _cameraDistance, feet.y + _cameraHeight, feet.z + forward.z * _cameraDistance});
     camera->LookAt(feet + kUp * kLookHeight);
     if (const Handle<VirtualCamera> virtualCamera = camera->GetComponent<VirtualCamera>()) {
         virtualCamera->lookAt = speaker;

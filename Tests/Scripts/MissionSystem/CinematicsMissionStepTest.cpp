@@ -1,0 +1,148 @@
+#include "Scripts/MissionSystem/Steps/CinematicsMissionStep.h"
+
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Graphs/GraphOwner.h"
+#include "Engine/Graphs/State.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Scripts/MissionSystem/Cinematics/MoveCinematics.h"
+#include "Scripts/MissionSystem/Cinematics/SimpleCinematics.h"
+#include "Scripts/MissionSystem/Entities/EntitySpawnUtility.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace varnel {
+namespace {
+
+// A scene at a turned root: the player and Sal, who walks two metres; then the camera swings round Sal.
+constexpr std::string_view kScenes = R"([
+  { "$type": "CinematicsContainerSO", "$name": "Cinematics", "CinematicsData": { "cin_2": "Stroll" } },
+  { "$type": "CinematicsDataSO", "$name": "Stroll",
+    "EntitiesToUse": [
+      { "ID": "player", "Position": [0, 0, -2], "Rotation": 0 },
+      { "ID": "Sal", "Type": "civilian1", "Position": [0, 0, 0], "Rotation": 0 } ],
+    "Cinematics": [
+      { "$type": "WaitForAllCinematicsFinished" },
+      { "$type": "MoveCinematic", "NPCID": "Sal", "P0": [0, 0, 0], "P1": [0, 0, 2], "Speed": 2 },
+      { "$type": "WaitForAllCinematicsFinished" },
+      { "$type": "WaitForAllCinematicsFinished" },
+      { "$type": "RotateAroundCameraCinematic", "NPCID": "Sal", "EndAngle": [90, 0], "RotationSpeed": 90, "StartOffset": 4, "EndOffset": 4 } ] }
+])";
+
+class CinematicsMissionStepTest : public WorldTest {
+protected:
+    CinematicsMissionStepTest() {
+        Restart(kScenes);
+        Spawn(R"({"layer": "Ground", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}})");
+        player = Spawn(R"({"tag": "Player", "name": "Player", "layer": "Player", "position": [10, 0, 10],
+            "components": {"Rigidbody": {"constraints": {"rotation": true}},
+            "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+            "GroundDetection": {"_layerMask": "GroundLayers", "_boolVariable": "PlayerGrounded"},
+            "GraphOwner": {"graph": "PlayerGraph", "checksEveryStep": true},
+            "FSMHandler": {"_graphOwner": ".", "_currentStateName": "CurrentPlayerState"}}})");
+        camera = Spawn(R"({"template": "DialogueCamera"})");
+        Run(0.5f);
+        step.CinematicsID = CinematicsID::cin_2;
+        step.Location = {5, 0, 5};
+        step.Rotation = {0, 90, 0};
+    }
+
+    [[nodiscard]] std::string PlayerState() const { return player->GetComponent<GraphOwner>()->CurrentState()->Name(); }
+
+    CinematicsMissionStep step;
+    Handle<SceneObject> player;
+    Handle<SceneObject> camera;
+};
+
+TEST_F(CinematicsMissionStepTest, WaitsForThePlayersCinematicsStatePlaysTheGroupsAndHandsThePlayerBack) {
+    ASSERT_EQ(PlayerState(), "GroundedFSM");
+    step.StartStep();
+    EXPECT_TRUE(step.IsWaitingForPlayer());
+    EXPECT_TRUE(step.ActiveCinematics().empty());
+    // The player stands under the root turned a quarter round: local (0, 0, -2) is two metres to the west.
+    EXPECT_THAT(player->Position(), IsNear(Vec3(3, 0, 5)));
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            step.UpdateStep();
+            return !step.IsWaitingForPlayer();
+        },
+        1));
+    EXPECT_EQ(PlayerState(), "Cinematics State");
+    EXPECT_TRUE(player->GetComponent<Rigidbody>()->IsKinematic());
+    // The leading marker is passed over: the move is running at once, the orbit waits behind two markers.
+    ASSERT_EQ(step.ActiveCinematics().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<MoveCinematic*>(step.ActiveCinematics().front()));
+
+    const Handle<SceneObject> sal = EntityManager::Instance().GetNPC("Sal")->Owner();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            step.UpdateStep();
+            return !step.ActiveCinematics().empty() &&
+                   dynamic_cast<RotateAroundCameraCinematic*>(step.ActiveCinematics().front());
+        },
+        3));
+    EXPECT_THAT(sal->Position(), IsNear(Vec3(7, 0, 5), 0.1f));
+    EXPECT_EQ(camera->Parent()->Name(), "Cinematics_cin_2");
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            step.UpdateStep();
+            return step.IsStepComplete();
+        },
+        3));
+    Run(0.2f);
+    EXPECT_EQ(PlayerState(), "GroundedFSM");
+    EXPECT_FALSE(player->GetComponent<Rigidbody>()->IsKinematic());
+    EXPECT_FALSE(player->GetComponent<CinematicsCharacter>());
+    EXPECT_FALSE(EntityManager::Instance().HasEntity("player"));
+    // Everyone stays where the scene left them, out from under the root, which is gone.
+    EXPECT_FALSE(player->Parent());
+    EXPECT_FALSE(sal->Parent());
+    EXPECT_THAT(sal->Position(), IsNear(Vec3(7, 0, 5), 0.1f));
+    EXPECT_FALSE(camera->Parent());
+    EXPECT_FALSE(camera->IsActiveSelf());
+    EXPECT_EQ(log.Count("mission CinematicsMissionStep completed"), 1);
+}
+
+TEST_F(CinematicsMissionStepTest, AMissingSceneIsLoggedAndEndsThroughTheClosingFade) {
+    step.CinematicsID = CinematicsID::gang_attack;
+    EXPECT_FALSE(step.StartStep());
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No cinematics data found for gang_attack")));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            step.UpdateStep();
+            return step.IsStepComplete();
+        },
+        1));
+    EXPECT_EQ(PlayerState(), "GroundedFSM");
+}
+
+// A speed of 0 jumps to the goal, and the scale grows at its speed along the straight line.
+TEST_F(CinematicsMissionStepTest, MovesAndScalesSnapAtNoSpeedAndGrowAtTheirOwn) {
+    const Handle<CinematicsCharacter> sal = EntitySpawnUtility::SpawnNPC({.Type = "civilian1", .ID = "Sal"});
+    MoveCinematic jump;
+    jump.NPCID = "Sal";
+    jump.P1 = {0, 0, 5};
+    jump.Speed = 0;
+    jump.StartStep();
+    Step();
+    jump.UpdateStep();
+    EXPECT_TRUE(jump.IsStepComplete());
+    EXPECT_THAT(sal->Owner().LocalPosition(), IsNear(Vec3(0, 0, 5)));
+
+    SetScaleCinematic grow;
+    grow.NPCID = "Sal";
+    grow.InstantScale = false;
+    grow.TargetScale = {3, 3, 3};
+    grow.StartStep();
+    float seconds = 0;
+    while (!grow.IsStepComplete() && seconds < 5) {
+        Step();
+        grow.UpdateStep();
+        seconds += 1.0f / static_cast<float>(framesPerSecond);
+    }
+    EXPECT_NEAR(seconds, 3.46f, 0.1f);
+    EXPECT_THAT(sal->Owner().LocalScale(), IsNear(Vec3(3, 3, 3)));
+}
+
+} // namespace
+} // namespace varnel
