@@ -15,8 +15,8 @@ constexpr float kNamePop = 1.1f;
 constexpr float kNamePopSeconds = 0.2f;
 constexpr float kButtonPop = 0.9f;
 constexpr float kButtonPopSeconds = 0.1f;
-/// The camera aims this far above the speaker's feet.
-constexpr float kLookHeight = 1;
+/// The camera aims this far above the speaker's feet: at the face, so that the shot frames head and shoulders.
+constexpr float kLookHeight = 1.4f;
 
 void Pop(SceneObject& object, float scale, float seconds) {
     KillTweens(object);
@@ -119,13 +119,14 @@ void DialogueMenu::FocusCameraOnSpeaker(const std::string& speakerID) {
     camera->LookAt(feet + kUp * kLookHeight);
     if (const Handle<VirtualCamera> virtualCamera = camera->GetComponent<VirtualCamera>()) {
         virtualCamera->lookAt = speaker;
+        virtualCamera->lookAtOffset = kUp * kLookHeight;
         virtualCamera->ForgetMotion();
     }
 }
 
 void DialogueMenu::ShowPortrait(const CinematicsCharacter& speaker) {
     if (_portrait)
-        if (const Color* color = _portraitColors.Find(speaker.CharacterType()))
+        if (const Color* color = _portraitColors.Find(speaker.ID()))
             _portrait->color = *color;
     if (_portraitInitial && !speaker.ID().empty())
         _portraitInitial->SetText(std::string(1, static_cast<char>(std::toupper(speaker.ID().front()))));

@@ -55,10 +55,10 @@ private:
     Handle<TextLabel> _speakerNameText;
     Handle<TextLabel> _dialogueText;
     Handle<Button> _continueButton;
-    /// The badge behind the initial, tinted for each character.
+    /// The badge behind the speaker's initial, tinted by speaker id; other speakers keep the last tint.
     Handle<Image> _portrait;
     Handle<TextLabel> _portraitInitial;
-    OrderedMap<CharacterID, Color> _portraitColors;
+    OrderedMap<std::string, Color> _portraitColors;
     /// In front of the speaker, metres.
     float _cameraDistance = 3;
     /// Above the speaker's feet, metres.
