@@ -6,6 +6,7 @@
 #include "Scripts/Environment/City/Building.h"
 #include "Scripts/Environment/City/BuildingLOD.h"
 #include "Scripts/Environment/City/ChunkMeshBuilder.h"
+#include "Scripts/Environment/City/TrafficGraph.h"
 
 namespace varnel {
 namespace {
@@ -55,6 +56,7 @@ void CityGenerator::Awake() {
     BuildGround();
     BuildBoundary();
     PlaceGrapplePoints();
+    LayTrafficGraph(Owner(), *plan, _layout);
 }
 
 void CityGenerator::BuildChunk(const CityChunk& chunk) {

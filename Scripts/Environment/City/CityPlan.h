@@ -32,6 +32,17 @@ struct CityDistrict {
                   antennaShare)
 };
 
+/// The waypoint graphs that the city lays for its traffic: lanes along the middle of its streets, with a junction
+/// at every crossing, and paths along the middle of its pavements, with a junction at every corner of a block.
+struct CityTraffic {
+    bool roads = true;
+    bool pavements = true;
+    /// Of the trigger at each point, which the traffic spawner notices as it passes.
+    float pointRadius = 1;
+
+    VARNEL_RECORD(CityTraffic, roads, pavements, pointRadius)
+};
+
 /// The short description that CityGenerator builds the whole city from. The same plan and seed always make the same
 /// city. Lengths are metres; the city is centred on the world's origin.
 class CityPlan : public Asset {
@@ -57,6 +68,7 @@ public:
     int chunkBlocks = 2;
     float boundaryHeight = 400;
     std::vector<CityDistrict> districts;
+    CityTraffic traffic;
 
     Color asphalt;
     Color pavement;
@@ -78,8 +90,9 @@ public:
     [[nodiscard]] const CityDistrict* DistrictAt(float reachShare) const;
 
     VARNEL_CLASS(CityPlan, Asset, seed, size, blockLength, streetWidth, avenueWidth, avenueEvery, pavementWidth,
-                 alleyWidth, lampSpacing, plazaCount, fightRoofCount, chunkBlocks, boundaryHeight, districts, asphalt,
-                 pavement, plaza, marking, trim, roofs, lampPost, lampLight, tank, metal, foliage, water, material)
+                 alleyWidth, lampSpacing, plazaCount, fightRoofCount, chunkBlocks, boundaryHeight, districts, traffic,
+                 asphalt, pavement, plaza, marking, trim, roofs, lampPost, lampLight, tank, metal, foliage, water,
+                 material)
 };
 
 } // namespace varnel
