@@ -34,12 +34,16 @@ void SwingSkillData::Exit(SceneObject& source, Handle<SceneObject> targetToAttac
 }
 
 void SwingSkillData::AddForce() {
+    AddForceOver(Time::Delta());
+}
+
+void SwingSkillData::AddForceOver(float seconds) {
     if (!m_rb)
         return;
     const float elapsed = ElapsedTime();
     const float t = _normalizeCurve ? (Duration() > 0 ? elapsed / Duration() : 1) : elapsed;
     const float acceleration = _accelerationCurve.Evaluate(t) * _accelerationMultiplier;
-    m_rb->AddForce(m_direction * (acceleration * Time::Delta()), ForceMode::VelocityChange);
+    m_rb->AddForce(m_direction * (acceleration * seconds), ForceMode::VelocityChange);
     ClampVelocity();
 }
 

@@ -17,6 +17,8 @@ public:
     float Cost = 0;
 
     [[nodiscard]] float AccelerationMultiplier() const { return _accelerationMultiplier; }
+    /// Metres a second.
+    [[nodiscard]] float MaxSpeed() const { return _maxSpeed; }
 
     void Play(SceneObject& source, Handle<SceneObject> targetToAttack) override;
     void OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) override;
@@ -28,6 +30,9 @@ protected:
 
     /// One frame of the curve's push along the starting facing, then the speed cap.
     void AddForce();
+    /// The curve's push over `seconds` of game time, then the speed cap: a push given once is given over one
+    /// physics step, whatever the frame rate.
+    void AddForceOver(float seconds);
     void ClampVelocity() const;
     void ChangeDamping() const;
 

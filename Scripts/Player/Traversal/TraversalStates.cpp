@@ -23,12 +23,25 @@ namespace {
 constexpr Vec2 kNoClamp{0, 0};
 
 // The wall run.
-constexpr float kWallHoldForce = 100;
+/// Metres a second squared of the run along the wall, before the cap of the stick's share of the run speed.
 constexpr float kWallRunForce = 500;
+/// The feet are drawn onto the wall: the gap closed per second, and the fastest pull.
+constexpr float kWallPullRate = 12;
+constexpr float kWallPullSpeed = 6;
+/// Where on the body the wall is looked for, how far out the probe starts and how far it reaches.
+constexpr float kWallProbeOut = 0.5f;
+constexpr float kWallProbeRange = 3;
+/// The feet stop this far short of the wall's face.
+constexpr float kFeetGap = 0.02f;
+/// How fast the body tips onto the wall and back upright, per second.
+constexpr float kWallTiltRate = 12;
 constexpr float kWallLookAhead = 1.5f;
 constexpr float kWallCameraPull = 2;
 constexpr float kWallJumpUpSpeed = 20;
 constexpr float kWallJumpSteerRate = 2.5f;
+/// Over the top of a wall that ends: up past the edge and on, well onto the roof.
+constexpr float kTopOutUpSpeed = 8;
+constexpr float kTopOutForwardSpeed = 6;
 
 // The dash, the hang and the edge walk.
 constexpr float kArrivedSquaredDistance = 0.1f;
@@ -95,10 +108,15 @@ void WallRunState::OnEnter() {
         body->useGravity = false;
 }
 
+// Upright again, facing the wall: off it the body must stand as every other state expects.
 void WallRunState::OnExit() {
     StateBase::OnExit();
     if (const Handle<Rigidbody> body = Body())
         body->useGravity = true;
+    const Vec3 intoWall = Utility::AsXZOnlyV3(-ValueOf(_wallNormal));
+    const Vec3 facing = SquaredLength(intoWall) > 0 ? intoWall : Utility::AsXZOnlyV3(transform->Forward());
+    if (SquaredLength(facing) > 0)
+        transform->SetRotation(LookRotation(Normalized(facing), kUp));
 }
 
 void WallRunState::OnFixedUpdate() {
@@ -108,19 +126,16 @@ void WallRunState::OnFixedUpdate() {
     const Handle<SceneObject> orientation = orientationVariable ? orientationVariable->Value() : nullptr;
     if (!body || !wallRun || !orientation)
         return;
-    const float stick = ValueOf(_inputMag);
     const Vec3 normal = ValueOf(_wallNormal);
+    const Handle<WallDetection> detection = _wallDetection.Get();
 
     wallRun->OrientateWallRunInput();
-    body->AddForce(normal * -kWallHoldForce);
-    body->AddForce(orientation->Forward() * stick * kWallRunForce);
-    const float topSpeed = stick * ValueOf(_movementSpeed);
-    if (Length(body->Velocity()) > topSpeed)
-        body->SetVelocity(ClampLength(body->Velocity(), topSpeed));
+    Run(*body, orientation->Forward(), normal, detection);
     SetMixer();
-    CharacterRotator::LerpLookTowardsDirection(*transform, -normal);
+    // Feet on the wall: the body's up leaves the wall and its front faces the way it runs.
+    transform->SetRotation(
+        Slerp(transform->Rotation(), orientation->Rotation(), std::min(1.0f, kWallTiltRate * Time::kFixedDelta)));
 
-    const Handle<WallDetection> detection = _wallDetection.Get();
     const Vec3 position = transform->Position();
     const bool wallAhead =
         detection &&
@@ -128,6 +143,21 @@ void WallRunState::OnFixedUpdate() {
                                  position + orientation->Forward() * wallRun->DirectionInputMag() * kWallLookAhead);
     if (const Handle<BoolVariable> detected = _wallDetected.Get())
         detected->SetValue(wallAhead);
+}
+
+// The velocity is set rather than pushed: a force would land in the next step on top of the cap, and the run would go
+// faster than its speed by a whole step's push.
+void WallRunState::Run(Rigidbody& body, Vec3 runDirection, Vec3 normal, const Handle<WallDetection>& detection) const {
+    const float stick = ValueOf(_inputMag);
+    const float topSpeed = stick * ValueOf(_movementSpeed);
+    const Vec3 along =
+        ProjectOnPlane(body.Velocity(), normal) + runDirection * (stick * kWallRunForce * Time::kFixedDelta);
+    float pull = kWallPullSpeed;
+    if (detection && detection->AttachedToWallRayCast(-normal, false, normal * kWallProbeOut, kWallProbeRange)) {
+        const float gap = detection->LastHit().distance - kWallProbeOut - kFeetGap;
+        pull = std::clamp(gap * kWallPullRate, 0.0f, kWallPullSpeed);
+    }
+    body.SetVelocity(ClampLength(along, topSpeed) - normal * pull);
 }
 
 void WallRunState::SetMixer() const {
@@ -157,8 +187,16 @@ void WallRunJumpState::OnEnter() {
     if (const Handle<AnimationSO> animation = _animation.Get(); animation && wallRun)
         animation->SetAnimationIndex(wallRun->WallRunInput().x < 0 ? 0 : 1);
     AerialState::OnEnter();
-    if (rb && rb->Velocity().y < kWallJumpUpSpeed)
-        rb->SetVelocity(Utility::WithY(rb->Velocity(), kWallJumpUpSpeed));
+    if (rb) {
+        const Handle<WallDetection> detection = _wallDetection.Get();
+        const Vec3 normal = ValueOf(_wallNormal);
+        const bool wallEnded =
+            detection && !detection->AttachedToWallRayCast(-normal, false, normal * kWallProbeOut, kWallProbeRange);
+        if (wallEnded)
+            rb->SetVelocity(Utility::AsXZOnlyV3(-normal) * kTopOutForwardSpeed + kUp * kTopOutUpSpeed);
+        else if (rb->Velocity().y < kWallJumpUpSpeed)
+            rb->SetVelocity(Utility::WithY(rb->Velocity(), kWallJumpUpSpeed));
+    }
     AudioManager::Instance().PlayGruntSound();
 }
 

@@ -10,9 +10,9 @@ class WallDetection;
 class WallRun;
 class WebShooterManager;
 
-/// Holds the player on a wall without gravity and runs across it the way the stick points: along the wall, up it or
-/// down it, at up to `_movementSpeed` times the stick. Each physics step tells the graph through `_wallDetected`
-/// whether the wall goes on ahead.
+/// Holds the player on a wall without gravity, feet on it, and runs across it the way the stick points: along the
+/// wall, up it or down it, at up to `_movementSpeed` times the stick; leaving, the player stands upright again. Each
+/// physics step tells the graph through `_wallDetected` whether the wall goes on ahead.
 class WallRunState : public StateBase {
 protected:
     void OnEnter() override;
@@ -33,6 +33,8 @@ protected:
 
 private:
     [[nodiscard]] Handle<Rigidbody> Body() const;
+    /// Along the wall towards `runDirection` at up to the stick's share of the run speed, the feet drawn onto it.
+    void Run(Rigidbody& body, Vec3 runDirection, Vec3 normal, const Handle<WallDetection>& detection) const;
     void SetMixer() const;
 
     VARNEL_CLASS(WallRunState, StateBase, _rb, _directionInput, _inputMag, _movementSpeed, _wallRun, _wallDetection,
@@ -40,7 +42,8 @@ private:
 };
 
 /// The leap off a wall: at least 20 m/s upward, the leap animation of the side the player ran to, then a flight
-/// without drag that the stick steers.
+/// without drag that the stick steers. Where the wall has ended at the player's height, the leap goes over its top
+/// instead: up past the edge and on over the roof.
 class WallRunJumpState : public AerialState {
 protected:
     void OnEnter() override;
@@ -50,8 +53,9 @@ protected:
     Param<Handle<Vector3Variable>> _wallNormal;
     Param<Handle<RigidbodyVariable>> _rb;
     Param<Handle<WallRun>> _wallRun;
+    Param<Handle<WallDetection>> _wallDetection;
 
-    VARNEL_CLASS(WallRunJumpState, AerialState, _wallNormal, _rb, _wallRun)
+    VARNEL_CLASS(WallRunJumpState, AerialState, _wallNormal, _rb, _wallRun, _wallDetection)
 };
 
 /// Carries the kinematic player in a straight line to the grapple detector's attach point at `_speed` metres a

@@ -11,7 +11,8 @@ class SwingSkillDataTest : public WorldTest {
 protected:
     /// Plays the skill on a weightless body facing +x and runs it each frame for `seconds`.
     Vec3 Use(std::string_view skillName, float seconds) {
-        SceneObject& player = Spawn(R"({"rotation": [0, 90, 0], "components": {"Rigidbody": {}}})");
+        SceneObject& player = Spawn(
+            R"({"rotation": [0, 90, 0], "components": {"Rigidbody": {}, "Animator": {}, "AnimationComponent": {}}})");
         SwingSkillData& skill = *Assets().Load<SwingSkillData>(skillName);
         skill.Play(player, nullptr);
         const Subscription frames =
