@@ -42,6 +42,8 @@ constexpr float kWallJumpSteerRate = 2.5f;
 /// Over the top of a wall that ends: up past the edge and on, well onto the roof.
 constexpr float kTopOutUpSpeed = 8;
 constexpr float kTopOutForwardSpeed = 6;
+/// The wall has ended when it is gone this far above the probe's usual height, a metre over the feet.
+constexpr float kTopOutProbeRise = 1.5f;
 
 // The dash, the hang and the edge walk.
 constexpr float kArrivedSquaredDistance = 0.1f;

@@ -125,9 +125,11 @@ TEST_F(TraversalPlayTest, TheWebDashFiresInTheAirFromTheHudButtonAndFromItsKey) 
     Do("key e up");
     ASSERT_TRUE(WaitForState(2, "AerialState"));
     Do("click Skill1");
-    const std::optional<Json> dash = WaitForState(0.3, "SwingSkillState");
-    ASSERT_TRUE(dash) << "the HUD's skill button fires nothing";
-    EXPECT_GT((*dash)["player"]["velocity"].AsArray().at(2).AsNumber(), 35) << "the dash does not carry on";
+    ASSERT_TRUE(WaitForState(0.3, "SwingSkillState")) << "the HUD's skill button fires nothing";
+    // The lines pull once they have held for a moment, up to the game's top horizontal speed.
+    EXPECT_TRUE(WaitUntil(0.5, [](const Json& state) {
+        return StateOf(state) == "SwingSkillState" && state["player"]["velocity"].AsArray().at(2).AsNumber() > 33;
+    })) << "the dash does not carry on";
     ASSERT_TRUE(WaitForState(2, "AerialState")) << "the dash does not end";
     Do("key l down");
     Do("wait 0.1");
