@@ -71,13 +71,14 @@ TEST_F(TargetStepsTest, AChaseIsWonByComingWithinReach) {
     EXPECT_FALSE(marker);
 }
 
+// The step goes with its mission once it completes, so only handles are read after that.
 TEST_F(TargetStepsTest, AChaseEndsWhenTheTargetGetsAway) {
     ChaseMissionStep& chase = Start<ChaseMissionStep>("Escape");
-    ASSERT_TRUE(RunUntil([&] { return chase.IsStepComplete(); }, 5));
-    EXPECT_TRUE(log.Contains("is too far away"));
-    EXPECT_GT(chase.CurrentDistance(), 15);
-    EXPECT_FALSE(chase.Marker());
+    const Handle<SceneObject> marker = chase.Marker();
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("is too far away"); }, 5));
     EXPECT_TRUE(RunUntil(MissionOver, 5));
+    EXPECT_FALSE(marker);
 }
 
 // A target that disappears ends even a chase told neither to fail nor to complete on it.
