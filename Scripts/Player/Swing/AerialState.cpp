@@ -35,6 +35,10 @@ AerialFreestyleName TrickFor(Vec3 stick) {
     return stick.x > 0 ? AerialFreestyleName::Clockwise : AerialFreestyleName::CounterClockwise;
 }
 
+const AnimationTransition* TrickTransition(AerialFreestyleName trick) {
+    return GenericAnimationContainerSO::Instance().SwingFreestyleAnimations.Find(trick);
+}
+
 } // namespace
 
 void AerialState::OnEnter() {
@@ -105,24 +109,29 @@ void AerialState::HandleSwingFreestyle() {
         return;
     const GameConfiguration& tuning = GameConfiguration::Instance();
     const bool held = tuning.RightStickInputDetected && tuning.RightStickInputDetected->Value();
+    const Vec3 stick = tuning.RightStickInput ? tuning.RightStickInput->Value() : Vec3();
+    const bool centred = std::abs(stick.x) <= kTrickDeadZone && std::abs(stick.y) <= kTrickDeadZone;
+    const bool tricking = m_trick && m_trick->IsCurrent() && m_trick->NormalizedTime() < kTrickDoneAt;
+    // A trick plays out: letting go of the stick, or holding it on, does not cut it short; another direction does.
+    const AnimationTransition* asked = TrickTransition(TrickFor(stick));
+    if (tricking && (!held || centred || (asked && m_trick->Transition() == *asked)))
+        return;
     if (!held) {
         PlayAnimation();
         return;
     }
     if (Time::Now() - m_lastFreestyleTime < tuning.FreestyleAnimationCooldown || !animationComponent)
         return;
-    const Vec3 stick = tuning.RightStickInput ? tuning.RightStickInput->Value() : Vec3();
-    if (std::abs(stick.x) <= kTrickDeadZone && std::abs(stick.y) <= kTrickDeadZone) {
+    if (centred) {
         PlayAnimation();
         return;
     }
     const AerialFreestyleName trick = TrickFor(stick);
-    const AnimationTransition* transition =
-        GenericAnimationContainerSO::Instance().SwingFreestyleAnimations.Find(trick);
-    if (!transition || !*transition)
+    if (!asked || !*asked)
         return;
-    if (const Handle<AnimationState> played = animationComponent->Play(*transition))
-        played->AddEvent(kTrickDoneAt, this, [trick] { StaticVariables::InvokeFreeStylePerformed(trick); });
+    m_trick = animationComponent->Play(*asked);
+    if (m_trick)
+        m_trick->AddEvent(kTrickDoneAt, this, [trick] { StaticVariables::InvokeFreeStylePerformed(trick); });
     m_lastFreestyleTime = Time::Now();
 }
 

@@ -48,6 +48,8 @@ protected:
     float _airResistenceDelay = 0;
     float m_startTime = 0;
     float m_lastFreestyleTime = -1000;
+    /// The trick playing, which neither a held nor a released stick cuts short before it counts.
+    Handle<AnimationState> m_trick;
 
 private:
     void ApplyDrag();

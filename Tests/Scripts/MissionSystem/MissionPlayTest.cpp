@@ -1,0 +1,230 @@
+#include "Engine/Ads/AdNetwork.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/ScreenReader.h"
+#include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
+#include "Scripts/UI/Menus/MissionCompleteMenu.h"
+#include "Tests/Support/WorldTest.h"
+#include "Tools/Drive/Driver.h"
+
+namespace varnel {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+/// The gameplay screen's controls, all of which are back once a result screen has gone.
+const std::vector<std::string> kHudButtons{"Pause", "Swing", "Jump", "Attack", "Grapple"};
+
+/// How the ad network misbehaves for a whole run, if the player lets it start at all.
+struct AdTrouble {
+    const char* name;
+    bool consents;
+    std::optional<AdFault> fault;
+};
+
+/// What the player saw of one errand.
+struct ErrandPlay {
+    std::string mission;
+    bool trickTicked = false;
+    int stars = -1;
+    bool ended = false;
+};
+
+/// The real game played by keys and sticks alone, from the boot to the end of a free-roam errand and back to play.
+/// The errand's marker is followed as the state reports it; nothing is teleported.
+class MissionPlayTest : public testing::Test {
+protected:
+    void Boot(std::uint64_t seed, const AdTrouble& ads) {
+        driver.emplace(DriveOptions{.seed = seed});
+        constexpr int kEveryCall = 200;
+        if (ads.fault)
+            for (int call = 0; call < kEveryCall; ++call)
+                for (const AdFormat format : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded})
+                    Ads().PlanFault(format, *ads.fault);
+        // Past the loading screen and the ads question, then Play's countdown.
+        Do("wait 3");
+        Do(ads.consents ? "click Accept" : "click Decline");
+        Do("wait 0.5");
+        Do("click Play");
+        Do("wait 4");
+    }
+
+    Json State() { return driver->Run("state"); }
+    void Do(std::string_view command) { ASSERT_TRUE(driver->Run(command)["ok"].AsBool()) << command; }
+    void Key(char key, bool down) {
+        if (held.contains(key) == down)
+            return;
+        Do(fmt::format("key {} {}", key, down ? "down" : "up"));
+        down ? void(held.insert(key)) : void(held.erase(key));
+    }
+    void LetGoOfEverything() {
+        for (const char key : std::set<char>(held))
+            Key(key, false);
+        Do("stick right 0 0");
+    }
+
+    static Vec3 Vector(const Json& value) {
+        const Json::Array& items = value.AsArray();
+        const auto at = [&](std::size_t axis) { return static_cast<float>(items.at(axis).AsNumber()); };
+        return {at(0), at(1), at(2)};
+    }
+    static std::string MenuOf(const Json& state) { return state["menu"].IsNull() ? "" : state["menu"].AsString(); }
+
+    /// Waits in steps of a tenth of a second, at most `seconds`, until `done` holds; returns that state.
+    std::optional<Json> WaitUntil(double seconds, const std::function<bool(const Json&)>& done) {
+        constexpr double kStep = 0.1;
+        for (double time = 0; time < seconds; time += kStep) {
+            Do(fmt::format("wait {}", kStep));
+            Json state = State();
+            if (done(state))
+                return state;
+        }
+        return std::nullopt;
+    }
+
+    static bool Ticked(ExpGainAction action) {
+        const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
+        if (!runner)
+            return false;
+        return std::ranges::any_of(runner->PossibleExpGains(),
+                                   [&](const ExpGain& gain) { return gain.Action == action && gain.IsCompleted(); });
+    }
+
+    /// Moves toward the marker relative to the camera as a player would: forward, back and sideways keys by the
+    /// angle, swinging in a rhythm while far, letting go to come down onto it when near. A player who `wantsHeight`
+    /// swings wherever the marker is, but lets the flight after each release play out.
+    void SteerToward(const Json& state, double clock, bool wantsHeight) {
+        constexpr float kSwingAbove = 35;
+        constexpr float kKeyCosine = 0.38f;
+        constexpr double kHold = 1.2;
+        constexpr double kLetGo = 0.6;
+        const Vec3 toTarget = Vector(state["mission"]["target"]) - Vector(state["player"]["position"]);
+        const Vec3 flat(toTarget.x, 0, toTarget.z);
+        const float distance = Length(flat);
+        const Vec3 cameraForward = Vector(state["camera"]["forward"]);
+        const Vec3 forward = Normalized(Vec3(cameraForward.x, 0, cameraForward.z));
+        const Vec3 right(forward.z, 0, -forward.x);
+        const Vec3 way = distance > 0 ? flat / distance : Vec3();
+        Key('w', Dot(way, forward) > kKeyCosine);
+        Key('s', Dot(way, forward) < -kKeyCosine);
+        Key('d', Dot(way, right) > kKeyCosine);
+        Key('a', Dot(way, right) < -kKeyCosine);
+        const bool inTheAir = state["player"]["state"] == Json("AerialState");
+        Key('e', (wantsHeight ? !inTheAir : distance > kSwingAbove) && std::fmod(clock, kHold + kLetGo) < kHold);
+    }
+
+    /// Waits for the errand to start on its own, follows its markers to its result screen, with one trick on the
+    /// first flight, and reads the stars that the screen reveals. Leaves the result screen up.
+    ErrandPlay PlayErrand() {
+        ErrandPlay play;
+        constexpr double kErrandStartsWithin = 12;
+        const std::optional<Json> started =
+            WaitUntil(kErrandStartsWithin, [](const Json& state) { return !state["mission"].IsNull(); });
+        if (!started)
+            return play;
+        play.mission = (*started)["mission"]["name"].AsString();
+        constexpr double kGiveUpAfter = 90;
+        constexpr double kStep = 0.1;
+        bool tricking = false;
+        for (double clock = 0; clock < kGiveUpAfter && MissionSequenceRunner::Instance(); clock += kStep) {
+            const Json state = State();
+            // A trick takes a high flight, from a swing's release, to play out before the ground.
+            constexpr float kTrickHeight = 12;
+            const bool inTheAir =
+                state["player"]["state"] == Json("AerialState") && Vector(state["player"]["position"]).y > kTrickHeight;
+            if (state["mission"]["target"].IsNull())
+                LetGoOfEverything();
+            else
+                SteerToward(state, clock, !play.trickTicked);
+            if (!play.trickTicked && inTheAir && !tricking)
+                Do("stick right 0 1");
+            tricking = !play.trickTicked && inTheAir;
+            if (!tricking)
+                Do("stick right 0 0");
+            play.trickTicked = play.trickTicked || Ticked(ExpGainAction::FreeStyle);
+            Do(fmt::format("wait {}", kStep));
+        }
+        LetGoOfEverything();
+        play.ended = !MissionSequenceRunner::Instance();
+        // The stars pop in one a second after the title, then the button that leaves.
+        if (WaitUntil(8, [](const Json& state) {
+                return std::ranges::count(state["buttons"].AsArray(), Json("Continue")) > 0;
+            }))
+            if (const Handle<MissionCompleteMenu> screen = MissionCompleteMenu::Instance())
+                play.stars = screen->CurrentStars();
+        return play;
+    }
+
+    static int StarsOnScreen() {
+        int shown = 0;
+        for (const char* name : {"Star1", "Star2", "Star3"})
+            shown += Scenes().Find(name) ? 1 : 0;
+        return shown;
+    }
+
+    /// After the result screen: the HUD is back, no menu but the gameplay screen is up and the keys move the player.
+    void ExpectPlayGoesOn() {
+        const std::optional<Json> back =
+            WaitUntil(5, [](const Json& state) { return MenuOf(state) == "GameplayMenu"; });
+        ASSERT_TRUE(back) << "no way back to play from the result screen";
+        std::vector<std::string> buttons;
+        for (const Json& button : (*back)["buttons"].AsArray())
+            buttons.push_back(button.AsString());
+        EXPECT_THAT(buttons, IsSupersetOf(kHudButtons));
+        EXPECT_THAT(buttons, testing::Not(Contains("Continue")));
+        EXPECT_FALSE(MissionCompleteMenu::Instance());
+        const Vec3 before = Vector((*back)["player"]["position"]);
+        Key('w', true);
+        Do("wait 1.5");
+        Key('w', false);
+        const Json after = State();
+        EXPECT_GT(Length(Vector(after["player"]["position"]) - before), 3) << "the player is not in control";
+        EXPECT_EQ(MenuOf(after), "GameplayMenu");
+        EXPECT_EQ(after["errors"].AsNumber(), 0);
+    }
+
+    std::optional<Driver> driver;
+    std::set<char> held;
+};
+
+// The seeds pick each location errand of the free-roam list first.
+constexpr std::array<std::pair<std::uint64_t, const char*>, 2> kErrands{
+    {{1, "FreeRoam_AvenueBeacon"}, {8, "FreeRoam_TwoCorners"}}};
+
+TEST_F(MissionPlayTest, AnErrandStartsOnItsOwnIsPlayedToItsStarsAndPlayGoesOn) {
+    for (const auto& [seed, errand] : kErrands) {
+        SCOPED_TRACE(errand);
+        Boot(seed, {"declined", false, std::nullopt});
+        const ErrandPlay play = PlayErrand();
+        std::cout << fmt::format("{}: trick {}, {} stars\n", play.mission, play.trickTicked, play.stars);
+        ASSERT_EQ(play.mission, errand);
+        EXPECT_TRUE(play.trickTicked) << "Perform Free Style was not ticked";
+        ASSERT_TRUE(play.ended) << "the errand did not end";
+        EXPECT_GE(play.stars, 2);
+        EXPECT_EQ(StarsOnScreen(), play.stars);
+        EXPECT_THAT(ScreenReader::Texts(), Contains("Mission complete"));
+        Do("click Continue");
+        ExpectPlayGoesOn();
+        held.clear();
+    }
+}
+
+TEST_F(MissionPlayTest, AnErrandEndsWhateverTheAdsDo) {
+    const std::array<AdTrouble, 3> troubles{{{"every load fails", true, AdFault::FailLoad},
+                                             {"no load ever answers", true, AdFault::NeverLoad},
+                                             {"every show fails", true, AdFault::FailShow}}};
+    for (const AdTrouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.name);
+        Boot(kErrands[0].first, trouble);
+        const ErrandPlay play = PlayErrand();
+        std::cout << fmt::format("{}: {} stars\n", trouble.name, play.stars);
+        ASSERT_TRUE(play.ended);
+        EXPECT_GE(play.stars, 2);
+        Do("click Continue");
+        ExpectPlayGoesOn();
+        held.clear();
+    }
+}
+
+} // namespace
+} // namespace varnel
