@@ -226,5 +226,31 @@ TEST_F(MissionPlayTest, AnErrandEndsWhateverTheAdsDo) {
     }
 }
 
+// Quitting an errand through the pause menu, mid-flight or at once, leaves no object and gives play back.
+TEST_F(MissionPlayTest, QuittingAnErrandFromThePauseMenuLeavesPlayAsItWas) {
+    Boot(kErrands[0].first, {"declined", false, std::nullopt});
+    // The marker, the checklist's rows and the banner are made on the first errand and stay.
+    std::optional<std::size_t> objectsAfterFirst;
+    for (const double flight : {2.5, 0.0, 2.5}) {
+        SCOPED_TRACE(fmt::format("quit after {} s", flight));
+        ASSERT_TRUE(WaitUntil(12, [](const Json& state) { return !state["mission"].IsNull(); }));
+        for (double clock = 0; clock < flight; clock += 0.1) {
+            SteerToward(State(), clock, false);
+            Do("wait 0.1");
+        }
+        LetGoOfEverything();
+        Do("click Pause");
+        Do("wait 0.5");
+        Do("click Abort");
+        Do("wait 4");
+        EXPECT_TRUE(State()["mission"].IsNull());
+        ExpectPlayGoesOn();
+        if (objectsAfterFirst) {
+            EXPECT_EQ(Scenes().ObjectCount(), *objectsAfterFirst);
+        }
+        objectsAfterFirst = objectsAfterFirst.value_or(Scenes().ObjectCount());
+    }
+}
+
 } // namespace
 } // namespace varnel
