@@ -74,6 +74,8 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
         ChunkMeshBuilder builder(*plan, _layout, root.Position());
         renderer.SetOwnMesh(builder.Build(chunk, static_cast<ChunkDetail>(level)));
         models.emplace_back(&model);
+        if (lightmapParents)
+            lightmapParents->Add(&model);
     }
     root.AddComponent<BuildingLOD>([&](BuildingLOD& lod) { lod.SetLODModels(std::move(models)); });
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Template.h"
+#include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Environment/City/CityLayout.h"
 
 namespace varnel {
@@ -20,6 +21,9 @@ public:
     Handle<Material> waterMaterial;
     /// Put in the middle of every fight roof and plaza for the player to grapple to; none without it.
     Handle<Template> grapplePoint;
+    /// Each block's drawn models join it, so that the day-night look switches their street glow without walking
+    /// the thousands of objects of the city's buildings every frame. Optional.
+    Handle<ScriptableListTransform> lightmapParents;
 
     /// What was built; empty before the object wakes or without a plan.
     [[nodiscard]] const CityLayout& Layout() const { return _layout; }
@@ -34,7 +38,7 @@ private:
 
     CityLayout _layout;
 
-    VARNEL_CLASS(CityGenerator, Component, plan, waterMaterial, grapplePoint)
+    VARNEL_CLASS(CityGenerator, Component, plan, waterMaterial, grapplePoint, lightmapParents)
 };
 
 } // namespace varnel
