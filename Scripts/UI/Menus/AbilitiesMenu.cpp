@@ -38,7 +38,10 @@ std::string PriceText(const Handle<SkillData>& skill) {
     if (!id)
         return "";
     const SkillManagerSO& manager = SkillManagerSO::Instance();
-    return manager.IsSkillUnlocked(*id) ? "Owned" : fmt::format("{} stars", manager.GetSkillCost(*id));
+    if (manager.IsSkillUnlocked(*id))
+        return "Owned";
+    const int price = manager.GetSkillCost(*id);
+    return fmt::format("{} {}", price, price == 1 ? "star" : "stars");
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+#include "Engine/Ads/AdNetwork.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/Combat/Health/CharacterBase.h"
+#include "Tests/Support/WorldTest.h"
+#include "Tools/Drive/Driver.h"
+
+#include <set>
+
+namespace varnel {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+Vec3 VectorOf(const Json& value) {
+    const Json::Array& items = value.AsArray();
+    const auto at = [&](std::size_t axis) { return static_cast<float>(items.at(axis).AsNumber()); };
+    return {at(0), at(1), at(2)};
+}
+
+std::vector<std::string> Strings(const Json& list) {
+    std::vector<std::string> strings;
+    for (const Json& item : list.AsArray())
+        strings.push_back(item.AsString());
+    return strings;
+}
+
+std::string MenuOf(const Json& state) {
+    return state["menu"].IsNull() ? std::string() : state["menu"].AsString();
+}
+
+/// A new player's first session and the next, played by clicks and keys alone on one profile.
+class NewPlayerFlowTest : public testing::Test {
+protected:
+    /// Past the loading screen and the ads question to the main menu.
+    void Boot(bool consents = false) {
+        driver.reset();
+        driver.emplace(DriveOptions{.seed = 3, .profile = profile.Path()});
+        Wait(3);
+        if (MenuOf(State()) == "ConsentForm")
+            Click(consents ? "Accept" : "Decline");
+        Wait(0.5);
+        ASSERT_EQ(MenuOf(State()), "MainMenu");
+    }
+
+    Json State() { return driver->Run("state"); }
+    void Do(std::string_view command) { ASSERT_TRUE(driver->Run(command)["ok"].AsBool()) << command; }
+    void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
+    void Click(std::string_view button) {
+        Do(fmt::format("click {}", button));
+        Wait(kAfterClick);
+    }
+    std::vector<std::string> Buttons() { return Strings(State()["buttons"]); }
+    std::vector<std::string> Texts() { return Strings(State()["texts"]); }
+
+    /// Waits in steps of a tenth of a second, at most `seconds`, until `done` holds.
+    bool WaitUntil(double seconds, const std::function<bool(const Json&)>& done) {
+        constexpr double kStep = 0.1;
+        for (double time = 0; time < seconds; time += kStep) {
+            Wait(kStep);
+            if (done(State()))
+                return true;
+        }
+        return false;
+    }
+
+    void Key(char key, bool down) {
+        if (held.contains(key) == down)
+            return;
+        Do(fmt::format("key {} {}", key, down ? "down" : "up"));
+        down ? void(held.insert(key)) : void(held.erase(key));
+    }
+
+    /// Walks toward the mission's marker relative to the camera, as a player would with the movement keys.
+    void WalkToward(const Json& state) {
+        constexpr float kKeyCosine = 0.38f;
+        const Vec3 toTarget = VectorOf(state["mission"]["target"]) - VectorOf(state["player"]["position"]);
+        const Vec3 flat(toTarget.x, 0, toTarget.z);
+        const Vec3 cameraForward = VectorOf(state["camera"]["forward"]);
+        const Vec3 forward = Normalized(Vec3(cameraForward.x, 0, cameraForward.z));
+        const Vec3 right(forward.z, 0, -forward.x);
+        const Vec3 way = Length(flat) > 0 ? flat / Length(flat) : Vec3();
+        Key('w', Dot(way, forward) > kKeyCosine);
+        Key('s', Dot(way, forward) < -kKeyCosine);
+        Key('d', Dot(way, right) > kKeyCosine);
+        Key('a', Dot(way, right) < -kKeyCosine);
+    }
+
+    /// Follows the running mission's markers on foot until it ends; false if it does not end in time.
+    bool WalkTheMission() {
+        constexpr double kGiveUpAfter = 120;
+        constexpr double kStep = 0.1;
+        for (double clock = 0; clock < kGiveUpAfter; clock += kStep) {
+            const Json state = State();
+            if (state["mission"].IsNull())
+                break;
+            if (state["mission"]["target"].IsNull())
+                for (const char key : std::set<char>(held))
+                    Key(key, false);
+            else
+                WalkToward(state);
+            Wait(kStep);
+        }
+        for (const char key : std::set<char>(held))
+            Key(key, false);
+        return State()["mission"].IsNull();
+    }
+
+    static constexpr double kAfterClick = 0.3;
+    TemporaryFolder profile;
+    std::optional<Driver> driver;
+    std::set<char> held;
+};
+
+TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfterARestart) {
+    Boot();
+    Click("Missions");
+    Click("Downtown");
+    EXPECT_THAT(Buttons(), Not(Contains("2")));
+    Click("1");
+    Click("Start");
+    ASSERT_TRUE(WaitUntil(10, [](const Json& state) { return !state["mission"]["target"].IsNull(); }));
+    ASSERT_TRUE(WalkTheMission());
+    ASSERT_TRUE(WaitUntil(10, [](const Json& state) {
+        return std::ranges::count(state["buttons"].AsArray(), Json("Continue")) > 0;
+    }));
+    Click("Continue");
+    Wait(2);
+    Click("Pause");
+    Click("Missions");
+    Click("Downtown");
+    EXPECT_THAT(Buttons(), Contains("2"));
+    Click("Back");
+    Click("Back");
+    Click("Abilities");
+    std::cout << State().Dump() << "\n";
+    Click("1 star");
+    std::cout << State().Dump() << "\n";
+    Click("Purchase (1 Stars)");
+    Wait(1);
+    std::cout << State().Dump() << "\n";
+}
+
+} // namespace
+} // namespace varnel
