@@ -113,14 +113,18 @@ void DeathMenu::OnInterstitialAdClosed() {
 
 void DeathMenu::ShowRewardedAd() {
     AdBase* ad = RewardedAd();
+    // Without an ad to watch the revive is given all the same: a failing ad network must not end the player's run.
     if (!IsReady(ad)) {
         Log::Warning("Cannot show rewarded ad - ad not loaded or already shown");
+        HandleAdReward();
         return;
     }
-    if (ad->ShowAd())
+    if (ad->ShowAd()) {
         Log::Info("Showing rewarded ad from DeathMenu");
-    else
-        Log::Warning("Failed to show rewarded ad - ad may not be ready");
+        return;
+    }
+    Log::Warning("Failed to show rewarded ad - ad may not be ready");
+    HandleAdReward();
 }
 
 void DeathMenu::HandleAdReward() {

@@ -41,14 +41,16 @@ protected:
     Handle<Player> player;
 };
 
-TEST_F(DeathMenuTest, WithoutAdsQuittingFreePlayRevivesThePlayerAndReviveOnlyWarns) {
+TEST_F(DeathMenuTest, WithoutAdsReviveAndQuittingFreePlayBothReviveThePlayer) {
     Die();
     EXPECT_EQ(Time::Scale(), 1) << "the screen does not pause";
     DeathMenu::Instance()->ShowRewardedAd();
+    Step();
     EXPECT_TRUE(log.Contains("Cannot show rewarded ad - ad not loaded or already shown"));
-    EXPECT_TRUE(IsOpen());
-    EXPECT_TRUE(player->IsDead());
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(player->CurrentHealth, player->MaxHealth()) << "a missing ad does not cost the revive";
 
+    Die();
     DeathMenu::Instance()->QuitMission();
     Step();
     EXPECT_FALSE(IsOpen());

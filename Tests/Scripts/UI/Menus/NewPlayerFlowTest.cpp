@@ -2,6 +2,9 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
+#include "Scripts/Combat/Skills/SkillData.h"
+#include "Scripts/Services/Skills/SkillManagerSO.h"
+#include "Scripts/UI/Settings/SettingsManager.h"
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
 
@@ -122,9 +125,8 @@ TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfter
     Click("Start");
     ASSERT_TRUE(WaitUntil(10, [](const Json& state) { return !state["mission"]["target"].IsNull(); }));
     ASSERT_TRUE(WalkTheMission());
-    ASSERT_TRUE(WaitUntil(10, [](const Json& state) {
-        return std::ranges::count(state["buttons"].AsArray(), Json("Continue")) > 0;
-    }));
+    ASSERT_TRUE(WaitUntil(
+        10, [](const Json& state) { return std::ranges::count(state["buttons"].AsArray(), Json("Continue")) > 0; }));
     Click("Continue");
     Wait(2);
     Click("Pause");
@@ -134,12 +136,77 @@ TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfter
     Click("Back");
     Click("Back");
     Click("Abilities");
-    std::cout << State().Dump() << "\n";
     Click("1 star");
-    std::cout << State().Dump() << "\n";
     Click("Purchase (1 Stars)");
     Wait(1);
-    std::cout << State().Dump() << "\n";
+    Click("Owned");
+    Click("II");
+    Click("Equip");
+    Click("Back");
+    Click("Play");
+    Wait(4);
+    ASSERT_THAT(Buttons(), Contains("Skill2"));
+    Do("key space down");
+    Wait(0.3);
+    Click("Skill2");
+    Do("key space up");
+    EXPECT_EQ(Assets().Load<SkillDataVariable>("ActiveSkill")->Value()->Name(), "GlideSkill");
+    Wait(2);
+    Click("Pause");
+    Click("Settings");
+    Click("30");
+    Click("Low");
+    Click("Night");
+    Click("Back");
+
+    Boot();
+    EXPECT_EQ(SettingsManager::GetSavedFPS(), 30);
+    EXPECT_EQ(SettingsManager::GetSavedQuality(), 0);
+    EXPECT_EQ(SettingsManager::GetSavedDayNight(), "Night");
+    const SkillManagerSO& skills = SkillManagerSO::Instance();
+    EXPECT_TRUE(skills.IsSkillUnlocked(SwingSkillID::Glide));
+    ASSERT_GE(skills.ActiveSkills->Count(), 2u);
+    EXPECT_EQ((*skills.ActiveSkills)[1]->Name(), "GlideSkill");
+    Click("Missions");
+    Click("Downtown");
+    EXPECT_THAT(Buttons(), Contains("2"));
+    EXPECT_EQ(State()["errors"], Json(0));
+}
+
+/// Dying offers the rewarded revive and the quit; either leads back to play, also when every ad fails.
+TEST_F(NewPlayerFlowTest, DyingOffersReviveAndQuitAndBothLeadBackToPlay) {
+    for (const bool adsFail : {false, true})
+        for (const char* choice : {"Revive", "Quit"}) {
+            SCOPED_TRACE(fmt::format("{}{}", choice, adsFail ? " with ads failing" : ""));
+            Boot(true);
+            if (adsFail)
+                for (int call = 0; call < 50; ++call)
+                    for (const AdFormat format : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded})
+                        Ads().PlanFault(format, AdFault::FailLoad);
+            Click("Play");
+            // The app-open ad, when one shows, is closed as soon as it lets the player.
+            ASSERT_TRUE(WaitUntil(20, [this](const Json& state) {
+                if (std::ranges::count(state["buttons"].AsArray(), Json("Close")) > 0)
+                    driver->Run("click Close");
+                return MenuOf(state) == "GameplayMenu";
+            })) << State().Dump();
+            const Handle<SceneObject> body = Scenes().FindWithTag("Player");
+            ASSERT_TRUE(body);
+            const Handle<CharacterBase> player = body->GetComponent<CharacterBase>();
+            player->TakeDamage(player->MaxHealth() * 2, Vec3(0, 0, 1));
+            Wait(1);
+            ASSERT_EQ(MenuOf(State()), "DeathMenu");
+            ASSERT_THAT(Buttons(), Contains(choice));
+            Click(choice);
+            // An ad that shows is closed, a rewarded one once it has given its reward.
+            ASSERT_TRUE(WaitUntil(20, [this](const Json& state) {
+                if (std::ranges::count(state["buttons"].AsArray(), Json("Close")) > 0 &&
+                    (std::ranges::count(state["texts"].AsArray(), Json("Rewarded ad")) == 0 ||
+                     std::ranges::count(state["texts"].AsArray(), Json("Reward earned")) > 0))
+                    driver->Run("click Close");
+                return MenuOf(state) == "GameplayMenu" && state["player"]["health"].AsNumber() > 0;
+            })) << State().Dump();
+        }
 }
 
 } // namespace
