@@ -90,7 +90,8 @@ protected:
         Key('a', Dot(way, right) < -kKeyCosine);
     }
 
-    /// Follows the running mission's markers on foot until it ends; false if it does not end in time.
+    /// Follows the running mission's markers on foot, reading its dialogues, until it ends; false if it does not end in
+    /// time.
     bool WalkTheMission() {
         constexpr double kGiveUpAfter = 120;
         constexpr double kStep = 0.1;
@@ -98,6 +99,9 @@ protected:
             const Json state = State();
             if (state["mission"].IsNull())
                 break;
+            // A dialogue on the way is read to its end.
+            if (std::ranges::count(state["buttons"].AsArray(), Json("Next")) > 0)
+                driver->Run("click Next");
             if (state["mission"]["target"].IsNull())
                 for (const char key : std::set<char>(held))
                     Key(key, false);
@@ -124,7 +128,7 @@ TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfter
     Click("1");
     Click("Start");
     ASSERT_TRUE(WaitUntil(10, [](const Json& state) { return !state["mission"]["target"].IsNull(); }));
-    ASSERT_TRUE(WalkTheMission());
+    ASSERT_TRUE(WalkTheMission()) << State().Dump();
     ASSERT_TRUE(WaitUntil(
         10, [](const Json& state) { return std::ranges::count(state["buttons"].AsArray(), Json("Continue")) > 0; }));
     Click("Continue");
