@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace varnel {
 namespace {
 
 // Another running copy may hold the write lock for a moment; waiting is better than failing.
 constexpr int kBusyTimeoutMilliseconds = 5000;
+constexpr auto kOpeningRetryPause = std::chrono::milliseconds(5);
 
 constexpr std::string_view kSchema = R"(
     CREATE TABLE IF NOT EXISTS documents (
@@ -46,13 +50,32 @@ CloudDatabase::CloudDatabase(const std::filesystem::path& file) {
     }
     sqlite3_busy_timeout(_connection, kBusyTimeoutMilliseconds);
     try {
-        if (!file.empty())
-            Execute("PRAGMA journal_mode = WAL");
-        Execute("PRAGMA synchronous = FULL");
-        Execute(kSchema);
+        Prepare(!file.empty());
     } catch (...) {
         sqlite3_close(_connection);
         throw;
+    }
+}
+
+void CloudDatabase::Prepare(bool isFile) {
+    // Two copies opening a new file at once can each hold what the other needs to go on, and then SQLite answers
+    // "busy" without waiting: one of them gives way and tries again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMilliseconds);
+    for (;;) {
+        try {
+            if (isFile)
+                Execute("PRAGMA journal_mode = WAL");
+            Execute("PRAGMA synchronous = FULL");
+            WriteTransaction schema(*this);
+            Execute(kSchema);
+            schema.Commit();
+            return;
+        } catch (const CloudDatabaseError&) {
+            const int code = sqlite3_errcode(_connection) & 0xff;
+            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || std::chrono::steady_clock::now() > deadline)
+                throw;
+        }
+        std::this_thread::sleep_for(kOpeningRetryPause);
     }
 }
 

@@ -67,6 +67,8 @@ public:
     void Execute(std::string_view sql);
 
 private:
+    /// The journal, the syncing and the tables, whatever another copy opening the file does meanwhile.
+    void Prepare(bool isFile);
     [[noreturn]] void Fail(std::string_view what) const;
 
     sqlite3* _connection = nullptr;

@@ -1,8 +1,13 @@
 #include "Engine/Cloud/DeviceIdentity.h"
 #include "Engine/Core/ChildProcess.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/Services/Cloud/CloudRecords.h"
+#include "Scripts/Services/Skills/FirestoreManagerSO.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Tests/Scripts/Services/ServicesTest.h"
+
+#include <set>
 
 namespace varnel {
 namespace {
@@ -147,6 +152,115 @@ TEST_F(GameKillTest, KillingTheGameAtAnyMomentLeavesTheStoreWhole) {
     const Ledger ledger = ReadLedgers(database).at(signedIn.value->uid);
     EXPECT_EQ(CurrencyManagerSO::Instance().GetCurrentStars(), ledger.earned - ledger.paid);
     EXPECT_GT(ledger.earned, 0) << "some runs got as far as saving";
+}
+
+/// Two copies of the game on one profile at the same time, as when the player starts it twice.
+class TwoCopiesTest : public GameKillTest {
+protected:
+    static constexpr int kCopies = 2;
+    static constexpr int kTurns = 40;
+    static constexpr std::array kBought{SwingSkillID::Glide, SwingSkillID::ElectricDash, SwingSkillID::Flames};
+    static constexpr SwingSkillID kGranted = SwingSkillID::BlazeOn;
+
+    static std::string PreferenceKey(int copy, int turn) { return fmt::format("Copy{}.Turn{}", copy, turn); }
+
+    /// The same device's player signs in, then saves missions, buys skills, is granted one and writes its own
+    /// preferences, turn after turn. Ticks once at the end, only when every call answered and no skill is listed
+    /// twice; ending without a tick is a failure.
+    void PlayAlongside(const ChildProcess::Tick& tick, int copy) {
+        Restart(kAssets);
+        const auto signedIn = Await<CloudResult<CloudUser>>([](auto done) {
+            Device().Authenticate([done](CloudResult<std::string>) {
+                Device().RequestServerCode([done](CloudResult<std::string> code) {
+                    Auth().SignInWithServerCode(code.value.value_or(""), done);
+                });
+            });
+        });
+        if (!signedIn.Ok())
+            return;
+        FirebaseBootstrap2::user() = signedIn.value;
+        CurrencyManagerSO::Instance().LoadStarsCurrencyFromFirestore(nullptr);
+        SkillManagerSO& skills = SkillManagerSO::Instance();
+        for (int turn = 0; turn < kTurns; ++turn) {
+            Save(turn % 5, 1 + (turn + copy) % 3);
+            const SwingSkillID skill = kBought[static_cast<std::size_t>(turn + copy) % kBought.size()];
+            Buy(skill);
+            Await<Report>([&](auto done) {
+                skills.AddSkillToFirestore(kGranted, 0, "stars",
+                                           [done](bool ok, std::string text) { done(Report(ok, text)); });
+            });
+            skills.SetActiveSkill(1 + turn % 2, skill);
+            Prefs().SetInt(PreferenceKey(copy, turn), turn);
+            if (Prefs().Save())
+                return;
+        }
+        const ScriptableListSkillData& owned = *skills.UnlockedSkills;
+        for (std::size_t i = 0; i < owned.Count(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (owned[i] == owned[j])
+                    return;
+        if (log.TakeErrors().empty())
+            tick();
+    }
+};
+
+TEST_F(TwoCopiesTest, TwoCopiesOnOneProfileCorruptNothing) {
+    // Each round starts on a new profile, where the two copies also race to make the device's identity and the
+    // database.
+    constexpr int kRounds = 5;
+    std::string uid;
+    Ledger ledger;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& entry : std::filesystem::directory_iterator(profile.Path()))
+            std::filesystem::remove_all(entry.path());
+        std::vector<std::unique_ptr<ChildProcess>> copies;
+        for (int copy = 0; copy < kCopies; ++copy)
+            copies.push_back(std::make_unique<ChildProcess>(
+                [this, copy](const ChildProcess::Tick& tick) { PlayAlongside(tick, copy); }));
+        for (int copy = 0; copy < kCopies; ++copy)
+            EXPECT_TRUE(copies[static_cast<std::size_t>(copy)]->WaitForTicks(1))
+                << "round " << round << ": copy " << copy << " failed";
+        copies.clear();
+
+        // One player, whose balance is what they earned less what they paid.
+        const std::map<std::string, Ledger> ledgers = ReadLedgers(Database());
+        ASSERT_EQ(ledgers.size(), 1u) << "round " << round << ": both copies are the same device's player";
+        std::tie(uid, ledger) = *ledgers.begin();
+        EXPECT_EQ(ledger.balance, ledger.earned - ledger.paid) << "round " << round;
+        EXPECT_GE(ledger.balance, 0) << "round " << round;
+        EXPECT_GT(ledger.paid, 0) << "round " << round << ": some skills were bought";
+
+        // Each copy's preferences survived the other's saves.
+        const Json::Members saved =
+            Json::Parse(ReadFile(profile.Path() / "preferences.json").value_or("{}")).AsObject();
+        for (int copy = 0; copy < kCopies; ++copy)
+            for (int turn = 0; turn < kTurns; ++turn)
+                EXPECT_TRUE(saved.Contains(PreferenceKey(copy, turn)))
+                    << "round " << round << ": " << PreferenceKey(copy, turn);
+        EXPECT_TRUE(saved.Contains(SkillManagerSO::ACTIVE_SKILLS_PREF_KEY));
+    }
+
+    // The game opens the last round's store again and reads the same, each skill recorded once.
+    Restart(kAssets);
+    FirebaseBootstrap2::user() = CloudUser{.uid = uid};
+    const auto stars = Await<Report>([](auto done) {
+        CurrencyManagerSO::Instance().LoadStarsCurrencyFromFirestore(
+            [done](bool ok, std::string text) { done(Report(ok, text)); });
+    });
+    EXPECT_TRUE(stars.first) << stars.second;
+    EXPECT_EQ(CurrencyManagerSO::Instance().GetCurrentStars(), ledger.earned - ledger.paid);
+    using Listing = std::pair<bool, std::vector<UnlockedSkillData>>;
+    const auto listing = Await<Listing>([](auto done) {
+        FirestoreManagerSO::Instance().GetAllUnlockedSkills(
+            [done](bool ok, std::string, std::vector<UnlockedSkillData> records) { done(Listing(ok, records)); });
+    });
+    ASSERT_TRUE(listing.first);
+    std::set<std::string> ids;
+    for (const UnlockedSkillData& record : listing.second) {
+        EXPECT_TRUE(ids.insert(record.ID).second) << record.ID << " is recorded twice";
+        EXPECT_EQ(record.CurrencyAmount == 0, record.ID == SkillManagerSO::SkillName(kGranted)) << record.ID;
+    }
+    EXPECT_TRUE(ids.contains(SkillManagerSO::SkillName(kGranted)));
 }
 
 } // namespace
