@@ -1,4 +1,5 @@
 #include "Engine/Cloud/DeviceIdentity.h"
+#include "Engine/Core/Text.h"
 #include "Tests/Engine/Cloud/CloudTest.h"
 
 namespace varnel {
@@ -38,6 +39,16 @@ TEST_F(AuthenticationTest, TheSameDeviceIsTheSameUserAtEveryStart) {
     EXPECT_EQ(reused.status, CloudStatus::Failed) << "a code works once";
     EXPECT_FALSE(log.Contains(firstCode));
     EXPECT_FALSE(DatabaseHolds(profile.Path(), firstCode)) << "only digests of codes are kept";
+
+    const std::filesystem::path secretFile = profile.Path() / "device-secret";
+    const std::string stored = ReadFile(secretFile).value_or("");
+    const std::string secret(Trim(stored));
+    ASSERT_FALSE(secret.empty());
+    EXPECT_FALSE(log.Contains(secret));
+    EXPECT_FALSE(DatabaseHolds(profile.Path(), secret)) << "the account knows the device by a digest";
+    EXPECT_EQ(std::filesystem::status(secretFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "only the player may read the secret";
 }
 
 TEST_F(AuthenticationTest, ACodeIsGivenOnlyAfterTheDeviceSignIn) {

@@ -96,7 +96,20 @@ TEST_F(DocumentStoreTest, AUserReachesOnlyTheirOwnDocuments) {
         const CloudOutcome outcome = outcomeOf(attempt.document);
         EXPECT_EQ(outcome.status, CloudStatus::Failed) << attempt.document.Path();
         EXPECT_THAT(outcome.error, testing::HasSubstr(attempt.error)) << attempt.document.Path();
+        const auto read = Await<CloudResult<DocumentSnapshot>>([&](auto done) { Store().Get(attempt.document, done); });
+        EXPECT_THAT(read.error, testing::HasSubstr(attempt.error)) << attempt.document.Path();
+        const auto strayed = Await<CloudResult<bool>>([&](auto done) {
+            Store().RunTransaction<bool>(
+                [mine, document = attempt.document](CloudTransaction& transaction) -> CloudResult<bool> {
+                    transaction.Set(mine, {{"touched", true}}, SetMode::Merge);
+                    transaction.Set(document, {{"a", 1}});
+                    return true;
+                },
+                done);
+        });
+        EXPECT_THAT(strayed.error, testing::HasSubstr(attempt.error)) << attempt.document.Path();
     }
+    EXPECT_FALSE(Read(mine).exists) << "a transaction that strays elsewhere changes nothing";
 }
 
 TEST_F(DocumentStoreTest, AnswersComeAFixedNumberOfFramesAfterTheRequest) {

@@ -1,6 +1,7 @@
 #include "Engine/Cloud/DeviceIdentity.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Controls/Button.h"
+#include "Scripts/Services/Cloud/GPGSBootstrap.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Scripts/UI/Loading/InfoPopUpMenu.h"
 #include "Scripts/UI/Loading/LoadingMenu_Initial.h"
@@ -52,6 +53,9 @@ TEST_F(BootSequenceTest, TheSamePlayerSignsInAtEveryStartAndFindsTheirProgress) 
     EXPECT_EQ(Auth().CurrentUser(), FirebaseBootstrap2::user());
     EXPECT_TRUE(log.Contains("Firebase initialization sequence completed successfully!"));
     const std::string uid = FirebaseBootstrap2::user()->uid;
+    const std::string code = GPGSBootstrap::Existing()->AuthCode;
+    ASSERT_FALSE(code.empty());
+    EXPECT_FALSE(log.Contains(code)) << "the one-time code is a credential";
 
     // Progress: a mission's stars, a skill bought with them, and that skill in a slot.
     ASSERT_TRUE(Await<bool>([](auto done) { FirebaseBootstrap2::SaveCampaignMissionData("Act1", 0, 3, done); }));
