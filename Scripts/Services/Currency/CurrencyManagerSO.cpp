@@ -175,13 +175,18 @@ void CurrencyManagerSO::UpdateCurrencyInFirestore(int delta, std::string currenc
     Store().Set(document, {{std::string(kAmountField), CloudIncrement{delta}}}, SetMode::Merge,
                 [this, delta, currencyType, callback = std::move(callback)](CloudOutcome outcome) {
                     if (!outcome.Ok()) {
-                        const std::string text = outcome.status == CloudStatus::Cancelled
+                        // A cancelled write tells the player before its caller hears; a failed one after.
+                        const bool isCancelled = outcome.status == CloudStatus::Cancelled;
+                        const std::string text = isCancelled
                                                      ? fmt::format("Error updating currency: {}", outcome.error)
                                                      : fmt::format("Error loading currency: {}", outcome.error);
                         Log::Error("{}", text);
+                        if (isCancelled)
+                            NotifyPlayer(text);
                         if (callback)
                             callback(false);
-                        NotifyPlayer(text);
+                        if (!isCancelled)
+                            NotifyPlayer(text);
                         return;
                     }
                     const std::string text =
