@@ -236,7 +236,7 @@ void FirebaseBootstrap2::Start() {
 void FirebaseBootstrap2::OnDestroy() {
     if (_initFirebaseSequenceOnAwake)
         Service<Session>().isAwaitingStart = false;
-    if (Service<Session>().hasTakenClient)
+    if (std::exchange(Service<Session>().hasTakenClient, false))
         Auth().OnStateChanged.Unsubscribe(this);
 }
 

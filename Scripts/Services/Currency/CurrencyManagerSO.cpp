@@ -177,9 +177,8 @@ void CurrencyManagerSO::UpdateCurrencyInFirestore(int delta, std::string currenc
                     if (!outcome.Ok()) {
                         // A cancelled write tells the player before its caller hears; a failed one after.
                         const bool isCancelled = outcome.status == CloudStatus::Cancelled;
-                        const std::string text = isCancelled
-                                                     ? fmt::format("Error updating currency: {}", outcome.error)
-                                                     : fmt::format("Error loading currency: {}", outcome.error);
+                        const std::string text = isCancelled ? fmt::format("Error updating currency: {}", outcome.error)
+                                                             : fmt::format("Error loading currency: {}", outcome.error);
                         Log::Error("{}", text);
                         if (isCancelled)
                             NotifyPlayer(text);

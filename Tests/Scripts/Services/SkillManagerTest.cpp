@@ -27,8 +27,8 @@ protected:
     }
 
     void Earn(int mission, int stars) {
-        ASSERT_TRUE(Await<bool>(
-            [&](auto done) { FirebaseBootstrap2::SaveCampaignMissionData("Act1", mission, stars, done); }));
+        ASSERT_TRUE(
+            Await<bool>([&](auto done) { FirebaseBootstrap2::SaveCampaignMissionData("Act1", mission, stars, done); }));
     }
 
     static std::vector<Handle<SkillData>> Slots() {
@@ -87,9 +87,11 @@ TEST_F(SkillManagerTest, SavedSlotsNameOwnedSkillsExactly) {
     };
     for (const Case& test : {
              Case{R"({"items":["Glide"]})", {glide, nullptr, nullptr}, ""},
-             Case{R"({"items":["glide","NULL","Flames"]})", {nullptr, nullptr, nullptr},
+             Case{R"({"items":["glide","NULL","Flames"]})",
+                  {nullptr, nullptr, nullptr},
                   "[SkillManager] Invalid skill ID in saved data: glide"},
-             Case{R"({"items":["NULL","Flames","Glide","WebDash"]})", {nullptr, nullptr, glide},
+             Case{R"({"items":["NULL","Flames","Glide","WebDash"]})",
+                  {nullptr, nullptr, glide},
                   "[SkillManager] Skill Flames was saved as active but is not unlocked, skipping"},
          }) {
         Skills().SetDefaultActiveSkills();
