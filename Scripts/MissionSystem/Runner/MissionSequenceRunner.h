@@ -38,6 +38,8 @@ public:
     /// Ends the mission; success produces the result. Later transitions and callbacks do nothing.
     void EndMission(bool isSuccess);
     void ForceEndMissionSequence();
+    /// The campaign's mission at `missionId`; absent, with a warning, when there is none.
+    [[nodiscard]] static Handle<MissionSequence> GetMissionSequence(const std::string& campaignId, int missionId);
 
     /// The clone being run; absent before Initialize.
     [[nodiscard]] const MissionSequence* StartedSequence() const { return m_startedSequence.get(); }
@@ -60,7 +62,7 @@ private:
 
     void CacheMusic();
     void PlayMissionMusic() const;
-    void SetMissionTimeOfDay();
+    void SetMissionTimeOfDay(TimeOfDay phase);
     void OpenCampaignMission();
     void StartBlockOrStep();
     void StartStep(MissionStep& step);
