@@ -91,6 +91,8 @@ private:
     void RestoreTimeOfDay() const;
     void RestoreMusic() const;
 
+    std::unique_ptr<MissionSequence> m_startedSequence;
+    int currentMissionIndex = -1;
     Handle<TemplateVariable> _missionLocationIndicator;
     Handle<TemplateVariable> _infoUI;
     Handle<TemplateVariable> _checklistUI;
@@ -99,8 +101,6 @@ private:
     int _twoStarThreshold = 60;
     int _threeStarThreshold = 90;
 
-    std::unique_ptr<MissionSequence> m_startedSequence;
-    int currentMissionIndex = -1;
     std::vector<ExpGain> m_possibleExpGains;
     std::vector<ExpGain*> m_performedExpGains;
     std::set<ExpGainAction> m_performedActions;
