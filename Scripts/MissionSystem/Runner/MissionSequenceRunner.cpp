@@ -12,6 +12,7 @@
 #include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
 #include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/Environment/DayNight/DayNightSettings.h"
+#include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
 #include "Scripts/MissionSystem/Entities/EntityManager.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/MissionSystem/Steps/ParallelMarkers.h"
@@ -86,7 +87,7 @@ void MissionSequenceRunner::Initialize(const MissionSequence& sequence) {
     Registry().instance = this;
     CacheMusic();
     PlayMissionMusic();
-    SetMissionTimeOfDay();
+    SetMissionTimeOfDay(sequence.TimeOfDay);
     m_startedSequence = sequence.Clone();
     currentMissionIndex = -1;
     m_processingMissionTransition = true;
@@ -114,13 +115,14 @@ void MissionSequenceRunner::PlayMissionMusic() const {
         audio->PlayBGM(music->AudioClip(), music->DefaultVolume());
 }
 
-void MissionSequenceRunner::SetMissionTimeOfDay() {
+void MissionSequenceRunner::SetMissionTimeOfDay(TimeOfDay phase) {
     m_dayNightManager = Scenes().FindComponent<DayNightManager>();
     if (!m_dayNightManager) {
         Log::Warning("DayNightManager not found in scene. Time of day functionality will not work.");
         return;
     }
-    m_dayNightManager->SetTimeOfDay(m_startedSequence ? m_startedSequence->TimeOfDay : TimeOfDay::Day);
+    m_dayNightManager->SetTimeOfDay(phase);
+    Log::Info("Mission time of day set to: {}", phase);
 }
 
 void MissionSequenceRunner::OpenCampaignMission() {
@@ -329,6 +331,15 @@ void MissionSequenceRunner::ForceEndMissionSequence() {
     }
     Log::Info("Force ending mission sequence!");
     EndMission(false);
+}
+
+Handle<MissionSequence> MissionSequenceRunner::GetMissionSequence(const std::string& campaignId, int missionId) {
+    const MissionCampaignData* campaign = MissionManagerSO::Instance().Missions.Find(campaignId);
+    if (!campaign || missionId < 0 || missionId >= static_cast<int>(campaign->Missions.size())) {
+        Log::Warning("Could not find mission sequence for campaign {}, mission {}", campaignId, missionId);
+        return nullptr;
+    }
+    return campaign->Missions[missionId];
 }
 
 void MissionSequenceRunner::CleanUpMission() {

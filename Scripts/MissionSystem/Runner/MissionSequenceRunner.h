@@ -38,6 +38,8 @@ public:
     /// Ends the mission; success produces the result. Later transitions and callbacks do nothing.
     void EndMission(bool isSuccess);
     void ForceEndMissionSequence();
+    /// The campaign's mission at `missionId`; absent, with a warning, when there is none.
+    [[nodiscard]] static Handle<MissionSequence> GetMissionSequence(const std::string& campaignId, int missionId);
 
     /// The clone being run; absent before Initialize.
     [[nodiscard]] const MissionSequence* StartedSequence() const { return m_startedSequence.get(); }
@@ -60,7 +62,7 @@ private:
 
     void CacheMusic();
     void PlayMissionMusic() const;
-    void SetMissionTimeOfDay();
+    void SetMissionTimeOfDay(TimeOfDay phase);
     void OpenCampaignMission();
     void StartBlockOrStep();
     void StartStep(MissionStep& step);
@@ -89,6 +91,8 @@ private:
     void RestoreTimeOfDay() const;
     void RestoreMusic() const;
 
+    std::unique_ptr<MissionSequence> m_startedSequence;
+    int currentMissionIndex = -1;
     Handle<TemplateVariable> _missionLocationIndicator;
     Handle<TemplateVariable> _infoUI;
     Handle<TemplateVariable> _checklistUI;
@@ -97,8 +101,6 @@ private:
     int _twoStarThreshold = 60;
     int _threeStarThreshold = 90;
 
-    std::unique_ptr<MissionSequence> m_startedSequence;
-    int currentMissionIndex = -1;
     std::vector<ExpGain> m_possibleExpGains;
     std::vector<ExpGain*> m_performedExpGains;
     std::set<ExpGainAction> m_performedActions;

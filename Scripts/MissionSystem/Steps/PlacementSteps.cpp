@@ -8,6 +8,10 @@
 #include "Scripts/Core/Assets/AssetRecords.h"
 #include "Scripts/MissionSystem/Entities/EntitySpawnUtility.h"
 #include "Scripts/Player/Camera/CameraRigManager.h"
+#include "Scripts/Player/States/FSMHandler.h"
+#include "Scripts/Player/Traversal/GrapplePoint.h"
+#include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
+#include "Scripts/Player/Traversal/TraversalStates.h"
 
 namespace varnel {
 namespace {
@@ -15,6 +19,7 @@ namespace {
 constexpr std::string_view kPlayerTag = "Player";
 constexpr std::string_view kGroundedState = "GroundedFSM";
 constexpr float kCameraTurnMultiplier = 5;
+constexpr float kGrappleSearchRadius = 1;
 
 Event<Vec3>& PlayerPositionSet() {
     return Service<Event<Vec3>>();
@@ -99,12 +104,59 @@ void SetPlayerPositionMissionStep::SetLocation() {
         Log::Error("Player object is not assigned.");
         return;
     }
+    if (const Handle<GrapplePoint> grapplePoint = GrapplePointAtLocation())
+        HangOn(*grapplePoint);
+    else
+        StandOnGround();
+    PlayerPositionSet().Raise(m_player->Position());
+}
+
+Handle<GrapplePoint> SetPlayerPositionMissionStep::GrapplePointAtLocation() const {
+    const Handle<GrapplePointDetectorSO> detector = GrapplePointDetectorSO::Instance();
+    if (!detector)
+        return nullptr;
+    std::array<Handle<Collider>, 2> found;
+    const int count = Physics::OverlapSphere(Location, kGrappleSearchRadius, found, detector->GetLayerMask());
+    if (count == 0)
+        return nullptr;
+    if (count > 1)
+        Log::Error("Multiple grapple points found");
+    const Handle<GrapplePoint> grapplePoint = found[0]->Owner().GetComponent<GrapplePoint>();
+    if (!grapplePoint)
+        Log::Warning("SetPlayerPositionMissionStep: {} on the grapple layers carries no grapple point",
+                     found[0]->Owner().Name());
+    return grapplePoint;
+}
+
+void SetPlayerPositionMissionStep::HangOn(GrapplePoint& grapplePoint) {
+    m_player->SetPositionAndRotation(Location, LookRotation(Direction()));
+    GrapplePointDetectorSO::Instance()->PlayDash(grapplePoint.Owner(), Location);
+}
+
+void SetPlayerPositionMissionStep::StandOnGround() {
+    Log::Warning("No grapple point found");
     if (const Handle<GraphOwner> graph = m_player->GetComponent<GraphOwner>())
         graph->TriggerState(kGroundedState);
     if (const Handle<Rigidbody> body = m_player->GetComponent<Rigidbody>())
         body->SetVelocity(kZero);
-    m_player->SetPositionAndRotation(Location, LookRotation(Direction()));
-    PlayerPositionSet().Raise(m_player->Position());
+    m_player->SetPosition(Location);
+    FadeToZero();
+}
+
+void SetPlayerPositionMissionStep::FadeToZero() {
+    m_startedFadeOut = true;
+    if (m_player)
+        m_player->SetRotation(LookRotation(Direction()));
+    m_fadeOutComplete = true;
+}
+
+void SetPlayerPositionMissionStep::AwaitGrappleDash() {
+    const Handle<FSMHandler> states = FSMHandler::Existing();
+    if (states && states->IsInState<GrapplePointMovementState>())
+        return FadeToZero();
+    const TypeInfo* current = states ? states->CurrentStateType() : nullptr;
+    Log::Warning("Player is in {} state, expected {}", current ? current->Name() : std::string("no"),
+                 GrapplePointMovementState::StaticTypeInfo().Name());
 }
 
 void SetPlayerPositionMissionStep::UpdateStep() {
@@ -113,12 +165,18 @@ void SetPlayerPositionMissionStep::UpdateStep() {
         CompleteStep();
         return;
     }
-    const bool hasTurned = CameraRigManager::Instance().LookTowardsDirection(Direction(), Time::Delta(), false,
-                                                                             kCameraTurnMultiplier, Vec2(0));
-    if (hasTurned || ElapsedTime() >= kLongestTurn) {
-        Log::Info("SetPlayerPosition Mission Step Complete");
-        CompleteStep();
-    }
+    if (!m_startedFadeOut)
+        AwaitGrappleDash();
+    m_reached = CameraRigManager::Instance().LookTowardsDirection(Direction(), Time::Delta(), false,
+                                                                  kCameraTurnMultiplier, Vec2(0));
+    const bool outOfTime = ElapsedTime() >= kLongestTurn;
+    if (!(m_fadeOutComplete && m_reached) && !outOfTime)
+        return;
+    if (!m_fadeOutComplete)
+        Log::Warning("SetPlayerPositionMissionStep: the player did not reach the grapple point within {} s",
+                     kLongestTurn);
+    Log::Info("SetPlayerPosition Mission Step Complete");
+    CompleteStep();
 }
 
 } // namespace varnel

@@ -5,6 +5,8 @@
 
 namespace varnel {
 
+class GrapplePoint;
+
 /// Puts characters and objects into the world and registers them; completes on its first frame.
 class SpawnEntityMissionStep : public MissionStep {
 public:
@@ -47,9 +49,10 @@ private:
     VARNEL_CLASS(SetEntityPositionMissionStep, LocationBasedMissionStep, NPCId, Rotation, PlayAnimation, AnimationAsset)
 };
 
-/// Puts the player on the ground at Location, facing Direction, and turns the camera that way. Hands over to the next
-/// step without a fade. Completes once the camera has turned, or after kLongestTurn; without a player it logs that
-/// and completes.
+/// Puts the player at Location facing Direction and turns the camera that way. With a grapple point within a metre the
+/// player dashes onto it and faces Direction once hanging there; without one the player stands on the ground. Hands
+/// over to the next step without a fade. Completes once placed, faced and turned; after kLongestTurn, or without a
+/// player, it logs that and completes.
 class SetPlayerPositionMissionStep : public LocationBasedMissionStep {
 public:
     static constexpr float kLongestTurn = 2;
@@ -69,8 +72,17 @@ public:
 
 private:
     void SetLocation();
+    [[nodiscard]] Handle<GrapplePoint> GrapplePointAtLocation() const;
+    void HangOn(GrapplePoint& grapplePoint);
+    void StandOnGround();
+    /// Turns the player to Direction: the placement is done.
+    void FadeToZero();
+    void AwaitGrappleDash();
 
     Handle<SceneObject> m_player;
+    bool m_startedFadeOut = false;
+    bool m_fadeOutComplete = false;
+    bool m_reached = false;
 
     VARNEL_CLASS(SetPlayerPositionMissionStep, LocationBasedMissionStep, HorizontalAngle, VerticalAngle)
 };

@@ -31,6 +31,7 @@ void NetworkAd::RequestAndLoadAd() {
         return;
     if (!Ads().IsStarted())
         return SetStatus("Waiting for consent");
+    OnLoadRequesting();
     ResetParameters();
     Ads().Load(_format, _unitId);
     OnLoadRequested();
@@ -41,6 +42,7 @@ bool NetworkAd::ShowAd() {
         return false;
     if (Ads().IsReady(_format, _unitId)) {
         Ads().Show(_format, _unitId);
+        OnShowRequested();
         return true;
     }
     OnNotReady();
@@ -67,6 +69,10 @@ AppLovinMaxAppOpen::AppLovinMaxAppOpen(std::string unitId)
 void AppLovinMaxAppOpen::OnNotReady() {
     RequestAndLoadAd();
     Log::Info("App Open Ad not ready, loading...");
+}
+
+void AppLovinMaxAppOpen::OnShowRequested() {
+    Log::Info("App Open Ad shown");
 }
 
 void AppLovinMaxAppOpen::OnLoaded() {
@@ -124,6 +130,10 @@ void ScheduleRetry(AdFormat format, std::optional<float> seconds) {
 
 AppLovinMaxInterstitial::AppLovinMaxInterstitial(std::string unitId)
     : RetryingAd("AppLovin MAX Interstitial", AdFormat::Interstitial, std::move(unitId)) {}
+
+void AppLovinMaxInterstitial::OnLoadRequesting() {
+    Log::Info("Requesting and loading interstitial ad");
+}
 
 void AppLovinMaxInterstitial::OnLoaded() {
     retryAttempt = 0;

@@ -31,7 +31,11 @@ protected:
     virtual void OnRewardReceived() {}
     /// Nothing was ready to show.
     virtual void OnNotReady() {}
+    /// Before the flags are cleared for a new request.
+    virtual void OnLoadRequesting() {}
     virtual void OnLoadRequested() {}
+    /// The network was asked to show the ready ad.
+    virtual void OnShowRequested() {}
 
 private:
     void Dispatch(AdEvent event);
@@ -57,6 +61,7 @@ private:
     void OnClicked() override {}
     void OnNotReady() override;
     void OnLoadRequested() override { SetStatus("Loading App Open Ad"); }
+    void OnShowRequested() override;
 };
 
 /// A format that retries a failed load after 2 s, then 4 s, and then waits to be asked again.
@@ -85,6 +90,7 @@ private:
     void OnDisplayed() override;
     void OnDisplayFailed() override;
     void OnHidden() override;
+    void OnLoadRequesting() override;
 };
 
 /// Revives the player on the death screen.

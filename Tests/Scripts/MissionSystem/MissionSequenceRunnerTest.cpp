@@ -2,8 +2,10 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/Core/Startup/GameManager.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
+#include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -29,6 +31,8 @@ constexpr std::string_view kMissions = R"([
       { "$type": "StartParallelMissionStep" },
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 200], "Radius": 1 },
       { "$type": "EndParallelMissionStep" } ] },
+  { "$type": "MissionSequence", "$name": "AtNight", "IsFreeRoam": true, "TimeOfDay": "Night",
+    "_missions": [{ "$type": "GoToLocationMissionStep", "Location": [0, 0, 100], "Radius": 1 }] },
   { "$type": "MissionSequence", "$name": "Campaign",
     "_missions": [
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 100], "Radius": 1 },
@@ -124,6 +128,17 @@ TEST_F(MissionSequenceRunnerTest, EndingAtAnyMomentLeavesNothingBehind) {
         EXPECT_FALSE(MissionSequenceRunner::Instance()) << "a stale transition went on after frame " << endAt;
     }
     EXPECT_GT(MissionSequenceRunner::LastMissionTime(), 0);
+}
+
+TEST_F(MissionSequenceRunnerTest, TheClockShowsTheMissionsTimeOfDayAndThenThePlayersSetting) {
+    DayNightManager& clock = *Spawn(R"({"components": {"DayNightManager": {}}})").GetComponent<DayNightManager>();
+    Prefs().SetString("DayNight_Setting", "Sunset");
+    Start("AtNight");
+    EXPECT_EQ(clock.CurrentTimeOfDay(), TimeOfDay::Night);
+    EXPECT_TRUE(log.Contains("Mission time of day set to: Night"));
+    MissionSequenceRunner::Instance()->EndMission(false);
+    Step();
+    EXPECT_EQ(clock.CurrentTimeOfDay(), TimeOfDay::Sunset);
 }
 
 TEST_F(MissionSequenceRunnerTest, EachActionIsAwardedOnceAndStarsFollowThePoints) {
