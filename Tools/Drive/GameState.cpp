@@ -9,10 +9,13 @@
 #include "Engine/UI/Menu.h"
 #include "Engine/UI/ScreenReader.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
+#include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/MissionSystem/Campaigns/MissionSequence.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
 #include "Scripts/MissionSystem/Steps/StepBase.h"
 #include "Scripts/Player/States/FSMHandler.h"
+#include "Scripts/Services/Currency/CurrencyManagerSO.h"
+#include "Scripts/Services/Skills/SkillManagerSO.h"
 
 namespace varnel {
 namespace {
@@ -80,6 +83,27 @@ Json DescribeMission() {
     return description;
 }
 
+Json DescribeEnemies() {
+    Json::Array enemies;
+    for (const Handle<Enemy>& enemy : Scenes().FindComponents<Enemy>()) {
+        Json description;
+        description.Set("position", ToJson(enemy->Owner().Position()));
+        description.Set("health", enemy->CurrentHealth);
+        enemies.push_back(std::move(description));
+    }
+    return enemies;
+}
+
+/// The names of the bought skills, in the order they were bought; empty before the skill manager has loaded.
+Json DescribeSkills() {
+    Json::Array names;
+    if (const Handle<SkillManagerSO> skills = SkillManagerSO::Existing(); skills && skills->UnlockedSkills)
+        for (const auto& skill : skills->UnlockedSkills->Items())
+            if (skill)
+                names.emplace_back(skill->SkillName());
+    return names;
+}
+
 } // namespace
 
 Json DescribeGame() {
@@ -94,6 +118,10 @@ Json DescribeGame() {
     if (Json camera = DescribeCamera(); !camera.IsNull())
         state.Set("camera", std::move(camera));
     state.Set("mission", DescribeMission());
+    state.Set("enemies", DescribeEnemies());
+    if (const Handle<CurrencyManagerSO> currency = CurrencyManagerSO::Existing())
+        state.Set("stars", currency->GetCurrentStars());
+    state.Set("skills", DescribeSkills());
     if (const Handle<MenuBase> top = Menus().Top())
         state.Set("menu", top->ClassName());
     state.Set("texts", ToJson(ScreenReader::Texts()));
