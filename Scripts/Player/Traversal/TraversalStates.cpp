@@ -8,6 +8,7 @@
 #include "Scripts/Core/Utilities/CharacterRotator.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/Environment/City/Building.h"
 #include "Scripts/Player/Camera/CameraRigManager.h"
@@ -47,6 +48,12 @@ constexpr float kTopOutProbeRise = 1.5f;
 
 // The dash, the hang and the edge walk.
 constexpr float kArrivedSquaredDistance = 0.1f;
+/// A dash stopped by a wall or roof this close to its point has reached it: the point lies on that surface.
+constexpr float kReachedWhenBlockedDistance = 1.5f;
+/// The body, swept as spheres at these heights over its feet, stops this far short of what it would touch.
+constexpr std::array kSweptHeights{0.4f, 0.9f, 1.4f};
+constexpr float kSweptRadius = 0.3f;
+constexpr float kSweepSkin = 0.02f;
 constexpr float kCameraFollowSquaredDistance = 25;
 constexpr float kCameraTurnRate = 10;
 constexpr float kHangPullSpeed = 4;
@@ -76,9 +83,25 @@ void TurnCameraTowards(Vec3 direction, float deltaTime, float multiplier = 1) {
     CameraRigManager::Instance().LookTowardsDirection(direction, deltaTime, false, multiplier, kNoClamp);
 }
 
-/// The body moved straight towards `target` by at most `step` metres, landing on it when closer.
-void MoveTowardsPoint(SceneObject& transform, Vec3 target, float step) {
-    transform.SetPosition(MoveTowards(transform.Position(), target, step));
+/// The body moved straight towards `target` by at most `step` metres, landing on it when closer, but never into a
+/// building or the ground: the upright body is swept along the move and stops short of the first thing it would
+/// touch. Tells whether something stopped it. The casts allocate nothing.
+bool SweepTowardsPoint(SceneObject& transform, Vec3 target, float step) {
+    const Vec3 from = transform.Position();
+    const Vec3 move = MoveTowards(from, target, step) - from;
+    const float length = Length(move);
+    if (length <= 0)
+        return false;
+    const LayerMask solid = GameConfiguration::Instance().GroundLayerMask();
+    float allowed = length;
+    for (const float height : kSweptHeights) {
+        const std::optional<RaycastHit> hit =
+            Physics::SphereCast(from + kUp * height, kSweptRadius, move, length + kSweepSkin, solid, Triggers::Ignore);
+        if (hit)
+            allowed = std::min(allowed, std::max(0.0f, hit->distance - kSweepSkin));
+    }
+    transform.SetPosition(from + move * (allowed / length));
+    return allowed < length;
 }
 
 } // namespace
@@ -119,6 +142,24 @@ void WallRunState::OnExit() {
     const Vec3 facing = SquaredLength(intoWall) > 0 ? intoWall : Utility::AsXZOnlyV3(transform->Forward());
     if (SquaredLength(facing) > 0)
         transform->SetRotation(LookRotation(Normalized(facing), kUp));
+    StepOutOfTheWall();
+}
+
+// The feet ran a hair off the face; standing, the body's width would reach into the wall, so it steps back out by as
+// much before the leap or the fall begins.
+void WallRunState::StepOutOfTheWall() const {
+    const Handle<WallDetection> detection = _wallDetection.Get();
+    const Handle<CapsuleCollider> capsule = transform->GetComponent<CapsuleCollider>();
+    const Vec3 normal = Utility::AsXZOnlyV3(ValueOf(_wallNormal));
+    if (!detection || !capsule || SquaredLength(normal) <= 0)
+        return;
+    const Vec3 out = Normalized(normal);
+    if (!detection->AttachedToWallRayCast(-out, false, out * kWallProbeOut, kWallProbeRange))
+        return;
+    const float gap = detection->LastHit().distance - kWallProbeOut;
+    const float clearance = capsule->radius + kFeetGap;
+    if (gap < clearance)
+        transform->SetPosition(transform->Position() + out * (clearance - gap));
 }
 
 void WallRunState::OnFixedUpdate() {
@@ -221,8 +262,12 @@ void WebDashState::OnEnter() {
         rb->SetKinematic(true);
     m_stoppedWebShooter = false;
     m_timeToStopWebShooter = Time::Now() + _webShooterStopDelayDuration;
-    if (const Handle<GrapplePointDetectorSO> detector = Detector())
-        transform->LookAt(detector->AttachPoint());
+    // Turned about the vertical only: a body tilted towards a point above leans into the wall it stands at.
+    if (const Handle<GrapplePointDetectorSO> detector = Detector()) {
+        const Vec3 towards = Utility::AsXZOnlyV3(detector->AttachPoint() - transform->Position());
+        const Vec3 facing = SquaredLength(towards) > 0 ? towards : Utility::AsXZOnlyV3(transform->Forward());
+        CharacterRotator::LookTowardsDirection(*transform, facing);
+    }
 }
 
 void WebDashState::OnExit() {
@@ -245,9 +290,12 @@ void WebDashState::OnFixedUpdate() {
         m_stoppedWebShooter = true;
     }
     const Vec3 target = detector->AttachPoint();
-    MoveTowardsPoint(*transform, target, _speed * Time::kFixedDelta);
+    const bool blocked = SweepTowardsPoint(*transform, target, _speed * Time::kFixedDelta);
     const float squaredDistance = SquaredLength(target - transform->Position());
-    if (squaredDistance < kArrivedSquaredDistance) {
+    if (blocked) {
+        // Short of a point on the surface in the way it has arrived; short of one beyond it, the graph lets go.
+        Finish(squaredDistance < kReachedWhenBlockedDistance * kReachedWhenBlockedDistance);
+    } else if (squaredDistance < kArrivedSquaredDistance) {
         transform->SetPosition(target);
         Finish();
     } else if (squaredDistance > kCameraFollowSquaredDistance) {
@@ -278,7 +326,7 @@ void GrapplePointHangState::OnFixedUpdate() {
     if (ValueOf(_swingInputDetected))
         GetBlackboard().Set<int>(kLandingIndex, kLandingFromEdge);
     if (const Handle<GrapplePointDetectorSO> detector = Detector())
-        MoveTowardsPoint(*transform, detector->AttachPoint(), kHangPullSpeed * Time::kFixedDelta);
+        SweepTowardsPoint(*transform, detector->AttachPoint(), kHangPullSpeed * Time::kFixedDelta);
     const Vec3 look = ValueOf(_inputDirectionDetected) ? ValueOf(_inputDirection) : fwd;
     CharacterRotator::LookTowardsDirection(*transform, look);
     TurnCameraTowards(look, kCameraTurnRate * Time::kFixedDelta);

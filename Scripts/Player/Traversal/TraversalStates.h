@@ -11,8 +11,8 @@ class WallRun;
 class WebShooterManager;
 
 /// Holds the player on a wall without gravity, feet on it, and runs across it the way the stick points: along the
-/// wall, up it or down it, at up to `_movementSpeed` times the stick; leaving, the player stands upright again. Each
-/// physics step tells the graph through `_wallDetected` whether the wall goes on ahead.
+/// wall, up it or down it, at up to `_movementSpeed` times the stick; leaving, the player stands upright again, clear
+/// of the wall. Each physics step tells the graph through `_wallDetected` whether the wall goes on ahead.
 class WallRunState : public StateBase {
 protected:
     void OnEnter() override;
@@ -36,6 +36,8 @@ private:
     /// Along the wall towards `runDirection` at up to the stick's share of the run speed, the feet drawn onto it.
     void Run(Rigidbody& body, Vec3 runDirection, Vec3 normal, const Handle<WallDetection>& detection) const;
     void SetMixer() const;
+    /// Moves the upright body out along the wall's normal until its capsule clears the wall.
+    void StepOutOfTheWall() const;
 
     VARNEL_CLASS(WallRunState, StateBase, _rb, _directionInput, _inputMag, _movementSpeed, _wallRun, _wallDetection,
                  _wallNormal, _wallRunOrientation, _wallDetected)
@@ -59,7 +61,10 @@ protected:
 };
 
 /// Carries the kinematic player in a straight line to the grapple detector's attach point at `_speed` metres a
-/// second, after letting go of both lines `_webShooterStopDelayDuration` seconds in. Finishes on arrival.
+/// second, after letting go of both lines `_webShooterStopDelayDuration` seconds in, turned towards it about the
+/// vertical. The body never passes into a building or the ground: it stops short of one in the way and finishes,
+/// with success when the point is within reach there (it lies on that surface), else with failure. Finishes with
+/// success on arrival.
 class WebDashState : public StateBase {
 protected:
     void OnEnter() override;
@@ -83,7 +88,8 @@ class GrapplePointShootingState : public StateBase {
     VARNEL_CLASS(GrapplePointShootingState, StateBase)
 };
 
-/// Hangs, held on all axes, at the attach point and looks the way of the stick. Tells the graph how to leave by
+/// Hangs, held on all axes, at the attach point (or as near as a building in the way allows) and looks the way of
+/// the stick. Tells the graph how to leave by
 /// "landing_index": 2 from a building edge or while the swing button is held, else 0.
 class GrapplePointHangState : public StateBase {
 protected:

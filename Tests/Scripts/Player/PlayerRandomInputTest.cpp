@@ -139,7 +139,6 @@ void PlayAtRandom(std::uint64_t seed, double seconds) {
     const Handle<FloatVariable> stateTime = Assets().Load<FloatVariable>("PlayerStateElapsedTime");
     RandomHands hands(seed);
     std::set<std::string> statesSeen;
-    bool wasCarriedIn = false;
     for (double time = 0; time < seconds; time += kLook) {
         hands.Act(driver);
         driver.Run(fmt::format("wait {}", kLook));
@@ -152,17 +151,7 @@ void PlayAtRandom(std::uint64_t seed, double seconds) {
             fmt::format("seed {}, {:.2f} s: {} at {}, menu {}", seed, time, name, position, state["menu"].Dump()));
         ASSERT_TRUE(IsFinite(position) && IsFinite(VectorOf(player["velocity"])));
         ASSERT_GE(position.y, kLowestHeight);
-        // Two traversal moves still carry the player into buildings: the web dash flies kinematically in a straight
-        // line to its attach point, cutting through roofs and corners, and may leave the player hanging in a roof;
-        // the jump off a wall run can push into the next wall. From there the next states go on inside until the
-        // player is out again. Any other way into a building fails the run.
-        const bool isInside = IsInsideABuilding(*body);
-        const bool isTraversing =
-            name == "WebDashState" || name == "GrapplePointHangState" || name == "WallRunJumpState";
-        if (!wasCarriedIn && !isTraversing) {
-            ASSERT_FALSE(isInside);
-        }
-        wasCarriedIn = isInside && (wasCarriedIn || isTraversing);
+        ASSERT_FALSE(IsInsideABuilding(*body));
         ASSERT_TRUE(bounds.Contains({position.x, position.z}));
         if (!name.ends_with("GroundedState")) {
             ASSERT_LT(stateTime->Value(), kLongestAirborneState);

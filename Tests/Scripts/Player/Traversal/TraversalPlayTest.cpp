@@ -93,8 +93,13 @@ TEST_F(TraversalPlayTest, OffARoofThePlayerGrapplesBackToItsEdgeAndVaultsOverIt)
     ASSERT_TRUE(hang);
     const std::optional<Json> vault = WaitForState(2, "BuildingEdgeGrapplePointJumpState");
     ASSERT_TRUE(vault) << "the edge is not left by a vault";
-    EXPECT_GT(PositionOf(*vault).y, PositionOf(*hang).y);
-    EXPECT_TRUE(WaitUntil(3, [](const Json& state) { return StateOf(state) != "BuildingEdgeGrapplePointJumpState"; }));
+    // The vault may be seen in the frame it began, before it has moved: its height is taken over the whole leap.
+    float highest = PositionOf(*vault).y;
+    EXPECT_TRUE(WaitUntil(3, [&](const Json& state) {
+        highest = std::max(highest, PositionOf(state).y);
+        return StateOf(state) != "BuildingEdgeGrapplePointJumpState";
+    }));
+    EXPECT_GT(highest, PositionOf(*hang).y + 1);
     EXPECT_EQ(State()["errors"].AsNumber(), 0);
 }
 
