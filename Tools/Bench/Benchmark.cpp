@@ -8,6 +8,7 @@
 #include "Engine/Render/Visibility/QualitySettings.h"
 #include "Engine/Runtime/Session.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Tools/Drive/Driver.h"
 
 #include <chrono>
 
@@ -17,8 +18,8 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60;
-/// Long enough for every scene to have loaded and settled.
-constexpr double kBootSeconds = 1;
+/// What a player does before play: past the loading screen, the consent form and the main menu's countdown.
+constexpr std::array kIntoPlay{"wait 3", "click Decline", "wait 0.5", "click Play", "wait 4"};
 /// The flight: up the avenue that runs north through downtown just east of the centre (x from 49 to 75 in the
 /// city of Content/City/City.json), from the southern midtown to the northern, at the height of a swing over the
 /// traffic.
@@ -68,18 +69,16 @@ Json Summary(const Samples& samples) {
 
 Json Benchmark::Run() const {
     const Stopwatch::time_point launched = Stopwatch::now();
-    const TemporaryFolder profile;
-    Window window({.size = {_options.width, _options.height}, .isHeadless = true});
-    const std::unique_ptr<Session> session = Session::Start({.world = {.profileFolder = profile.Path()}});
-    if (!session)
-        throw std::runtime_error("The game did not start: see the errors above");
-    window.PumpEvents();
+    Driver driver({.width = _options.width, .height = _options.height});
+    Session* const session = &driver.GetSession();
+    Window& window = driver.GetWindow();
     session->Draw();
     window.WaitForGpu();
     const double bootSeconds = MillisecondsSince(launched) / 1000;
 
-    for (double time = 0; time < kBootSeconds; time += kFrameSeconds)
-        session->Tick(kFrameSeconds);
+    for (const std::string_view command : kIntoPlay)
+        if (const Json answer = driver.Run(command); !answer["ok"].AsBool())
+            throw std::runtime_error(fmt::format("Could not get into play: {}", answer["error"].AsString()));
     SetQuality(_options.quality);
     const Handle<Camera> camera = Camera::Main();
     if (!camera)
@@ -88,11 +87,12 @@ Json Benchmark::Run() const {
     Samples samples;
     for (int frame = 0; frame < _options.frames; ++frame) {
         const float progress = static_cast<float>(frame) / static_cast<float>(std::max(1, _options.frames - 1));
-        camera->Owner().SetPosition(glm::mix(kFlightStart, kFlightEnd, progress));
-        camera->Owner().LookAlong(kFlightEnd - kFlightStart);
         const Stopwatch::time_point start = Stopwatch::now();
         session->Tick(kFrameSeconds);
         samples.simulation.push_back(MillisecondsSince(start));
+        // After the frame, so that the player's camera rig does not take the camera back before it is drawn.
+        camera->Owner().SetPosition(glm::mix(kFlightStart, kFlightEnd, progress));
+        camera->Owner().LookAlong(kFlightEnd - kFlightStart);
         session->Draw();
         window.WaitForGpu();
         samples.frames.push_back(MillisecondsSince(start));

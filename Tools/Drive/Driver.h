@@ -38,6 +38,10 @@ public:
     /// Runs every line of `script`, answering on `answers`. Returns the exit status: 1 if any command failed.
     int RunScript(std::istream& script, std::ostream& answers);
 
+    /// For tools that measure the game the driver has brought to a point: they run its frames themselves.
+    [[nodiscard]] Session& GetSession() { return *_session; }
+    [[nodiscard]] Window& GetWindow() { return *_window; }
+
 private:
     void Wait(double seconds);
     void Frame();
