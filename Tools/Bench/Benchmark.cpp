@@ -18,8 +18,6 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60;
-/// What a player does before play: past the loading screen, the consent form and the main menu's countdown.
-constexpr std::array kIntoPlay{"wait 3", "click Decline", "wait 0.5", "click Play", "wait 4"};
 /// The flight: up the avenue that runs north through downtown just east of the centre (x from 49 to 75 in the
 /// city of Content/City/City.json), from the southern midtown to the northern, at the height of a swing over the
 /// traffic.
@@ -76,9 +74,8 @@ Json Benchmark::Run() const {
     window.WaitForGpu();
     const double bootSeconds = MillisecondsSince(launched) / 1000;
 
-    for (const std::string_view command : kIntoPlay)
-        if (const Json answer = driver.Run(command); !answer["ok"].AsBool())
-            throw std::runtime_error(fmt::format("Could not get into play: {}", answer["error"].AsString()));
+    if (const std::optional<Json> failed = driver.PlayPastMenus())
+        throw std::runtime_error(fmt::format("Could not get into play: {}", (*failed)["error"].AsString()));
     SetQuality(_options.quality);
     const Handle<Camera> camera = Camera::Main();
     if (!camera)

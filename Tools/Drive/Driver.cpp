@@ -176,6 +176,14 @@ Json Driver::Run(std::string_view command) {
     return Ok();
 }
 
+std::optional<Json> Driver::PlayPastMenus() {
+    constexpr std::array kIntoPlay{"wait 3", "click Decline", "wait 0.5", "click Play", "wait 4"};
+    for (const std::string_view command : kIntoPlay)
+        if (Json answer = Run(command); !answer["ok"].AsBool())
+            return answer;
+    return std::nullopt;
+}
+
 int Driver::RunScript(std::istream& script, std::ostream& answers) {
     int status = 0;
     for (std::string line; std::getline(script, line);) {

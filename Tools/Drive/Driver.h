@@ -35,6 +35,10 @@ public:
     /// {"ok":true}, a state, or {"ok":false,"error":"..."}.
     Json Run(std::string_view command);
 
+    /// Plays past what stands between the start and play, by input as a player would: the loading screen, the ads
+    /// question (declined) and the main menu's countdown. Returns the first answer that failed, or nothing.
+    std::optional<Json> PlayPastMenus();
+
     /// Runs every line of `script`, answering on `answers`. Returns the exit status: 1 if any command failed.
     int RunScript(std::istream& script, std::ostream& answers);
 

@@ -125,11 +125,7 @@ private:
 void PlayAtRandom(std::uint64_t seed, double seconds) {
     LogRecorder log;
     Driver driver(DriveOptions{.seed = seed, .framesPerSecond = kFramesPerSecond});
-    driver.Run("wait 3");
-    driver.Run("click Decline");
-    driver.Run("wait 0.5");
-    driver.Run("click Play");
-    driver.Run("wait 4");
+    driver.PlayPastMenus();
     ASSERT_EQ(driver.Run("state")["menu"], Json("GameplayMenu"));
     const Handle<CityGenerator> city = Scenes().FindComponent<CityGenerator>();
     ASSERT_TRUE(city);

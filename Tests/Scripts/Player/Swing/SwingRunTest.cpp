@@ -24,11 +24,7 @@ SwingRun SwingInARhythm(int framesPerSecond, double seconds) {
     constexpr double kHold = 1.2;
     constexpr double kLetGo = 0.6;
     Driver driver(DriveOptions{.framesPerSecond = framesPerSecond});
-    // The game starts paused behind its menu: past the loading screen and the ads question, then Play's countdown.
-    driver.Run("wait 3");
-    driver.Run("click Decline");
-    driver.Run("click Play");
-    driver.Run("wait 3.5");
+    driver.PlayPastMenus();
     const Vec3 start = PositionOf(driver.Run("state"));
     driver.Run("key w down");
     SwingRun run;

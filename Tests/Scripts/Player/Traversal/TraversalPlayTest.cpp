@@ -7,13 +7,7 @@ namespace {
 /// The real game, played by input from its start point on the avenue, with the wall of the tower to its right.
 class TraversalPlayTest : public testing::Test {
 protected:
-    TraversalPlayTest() {
-        // The game starts paused behind its menu: past the loading screen and the ads question, then Play's countdown.
-        driver.Run("wait 3");
-        driver.Run("click Decline");
-        driver.Run("click Play");
-        driver.Run("wait 3.5");
-    }
+    TraversalPlayTest() { driver.PlayPastMenus(); }
 
     Json State() { return driver.Run("state"); }
     [[nodiscard]] static std::string StateOf(const Json& state) { return state["player"]["state"].AsString(); }
