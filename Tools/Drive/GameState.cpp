@@ -2,6 +2,8 @@
 
 #include "Engine/Animation/AnimationComponent.h"
 #include "Engine/Animation/AnimationState.h"
+#include "Engine/Cameras/CameraBrain.h"
+#include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -9,13 +11,20 @@
 #include "Engine/UI/Menu.h"
 #include "Engine/UI/ScreenReader.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
+#include "Scripts/Core/Audio/AudioManager.h"
+#include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Enemy/Stealth/EnemyInvestigation.h"
 #include "Scripts/MissionSystem/Campaigns/MissionSequence.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
+#include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/MissionSystem/Steps/StepBase.h"
+#include "Scripts/MissionSystem/Steps/TargetSteps.h"
+#include "Scripts/Player/Combat/PlayerCombatManager.h"
 #include "Scripts/Player/States/FSMHandler.h"
 #include "Scripts/Services/Currency/CurrencyManagerSO.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
+#include "Scripts/UI/Menus/GameplayMenu.h"
 
 namespace varnel {
 namespace {
@@ -48,6 +57,7 @@ Json DescribePlayer() {
     const TypeInfo* state = states ? states->CurrentStateType() : nullptr;
     description.Set("state", state ? Json(state->Name()) : Json());
     description.Set("position", ToJson(player->Position()));
+    description.Set("forward", ToJson(player->Forward()));
     const Handle<Rigidbody> body = player->GetComponent<Rigidbody>();
     description.Set("velocity", ToJson(body ? body->Velocity() : Vec3()));
     const Handle<CharacterBase> character = player->GetComponent<CharacterBase>();
@@ -63,10 +73,34 @@ Json DescribeCamera() {
     Json description;
     description.Set("position", ToJson(camera->Position()));
     description.Set("forward", ToJson(camera->Forward()));
+    const Handle<CameraBrain> brain = camera->GetComponent<CameraBrain>();
+    const Handle<VirtualCamera> shot = brain ? brain->ActiveCamera() : nullptr;
+    description.Set("shot", shot ? Json(shot->Owner().Name()) : Json());
     return description;
 }
 
-/// The running mission, its first active step and where that step leads; null without one.
+/// Where a step sends the player, as its marker shows it: a place to reach, a character to catch or one to go up to.
+/// Null for a step without a marker.
+Json DescribeTarget(const MissionStep& step) {
+    Json target;
+    if (const auto* place = dynamic_cast<const GoToLocationMissionStep*>(&step)) {
+        target.Set("kind", "place");
+        target.Set("position", ToJson(place->Location));
+        target.Set("radius", place->Radius);
+    } else if (const auto* chase = dynamic_cast<const ChaseMissionStep*>(&step); chase && chase->Marker()) {
+        target.Set("kind", "chase");
+        target.Set("position", ToJson(chase->Marker()->Position()));
+        target.Set("radius", chase->ChaseCompletionDistance);
+    } else if (const auto* meet = dynamic_cast<const InteractMissionStep*>(&step); meet && meet->Marker()) {
+        target.Set("kind", "interact");
+        target.Set("position", ToJson(meet->Marker()->Position()));
+        target.Set("radius", meet->InteractionRadius);
+    }
+    return target;
+}
+
+/// The running mission, its first active step and where that step leads, and the markers of all its active steps;
+/// null without one.
 Json DescribeMission() {
     const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
     if (!runner || !runner->StartedSequence())
@@ -76,10 +110,15 @@ Json DescribeMission() {
     const auto steps = runner->ActiveMissions();
     description.Set("step", steps.empty() ? Json() : Json(steps.front()->ClassName()));
     Json target;
-    for (const MissionStep* step : steps)
+    Json::Array targets;
+    for (const MissionStep* step : steps) {
         if (const auto* located = dynamic_cast<const LocationBasedMissionStep*>(step); located && target.IsNull())
             target = ToJson(located->Location);
+        if (Json marked = DescribeTarget(*step); !marked.IsNull())
+            targets.push_back(std::move(marked));
+    }
     description.Set("target", std::move(target));
+    description.Set("targets", std::move(targets));
     return description;
 }
 
@@ -89,6 +128,10 @@ Json DescribeEnemies() {
         Json description;
         description.Set("position", ToJson(enemy->Owner().Position()));
         description.Set("health", enemy->CurrentHealth);
+        description.Set("facing", ToJson(enemy->Owner().Forward()));
+        // The stealth meter over its head: 1 is full.
+        const Handle<EnemyInvestigation> meter = enemy->Owner().GetComponent<EnemyInvestigation>();
+        description.Set("meter", meter ? Json(meter->FillAmount()) : Json());
         enemies.push_back(std::move(description));
     }
     return enemies;
@@ -102,6 +145,33 @@ Json DescribeSkills() {
             if (skill)
                 names.emplace_back(skill->SkillName());
     return names;
+}
+
+/// Whether the enemies know where the player is: they all turn on the player, and the alarm has sounded.
+bool IsPlayerDetected() {
+    const Handle<ScriptableVariableHolder> shared = ScriptableVariableHolder::Existing();
+    return shared && shared->IsPlayerDetected && shared->IsPlayerDetected->Value();
+}
+
+/// The enemy the lock-on marker stands over; null without one.
+Json LockedEnemy() {
+    const Handle<PlayerCombatManager> combat = PlayerCombatManager::Existing();
+    const Handle<SceneObject> target = combat ? combat->CurrentTarget() : nullptr;
+    return target ? ToJson(target->Position()) : Json();
+}
+
+bool IsHUDShown() {
+    const Handle<GameplayMenu> hud = GameplayMenu::Instance();
+    return hud && hud->Owner().IsActiveInHierarchy();
+}
+
+/// The music track heard now; null in silence.
+Json PlayingMusic() {
+    const Handle<AudioManager> audio = AudioManager::Existing();
+    const Handle<AudioSource> channel = audio ? audio->BGMSource() : nullptr;
+    if (!channel || channel->mute || !channel->IsPlaying() || !channel->Clip())
+        return {};
+    return channel->Clip()->Name();
 }
 
 } // namespace
@@ -119,6 +189,10 @@ Json DescribeGame() {
         state.Set("camera", std::move(camera));
     state.Set("mission", DescribeMission());
     state.Set("enemies", DescribeEnemies());
+    state.Set("detected", IsPlayerDetected());
+    state.Set("lockedOn", LockedEnemy());
+    state.Set("hud", IsHUDShown());
+    state.Set("music", PlayingMusic());
     if (const Handle<CurrencyManagerSO> currency = CurrencyManagerSO::Existing())
         state.Set("stars", currency->GetCurrentStars());
     state.Set("skills", DescribeSkills());
