@@ -96,11 +96,13 @@ int main(int argc, char** argv) {
 
     BenchOptions bench;
     bool benchAsJson = false;
-    line.AddVerb("bench", "Measures the game headless while the camera flies down an avenue")
+    line.AddVerb("bench", "Measures the real game headless while the player swings through traffic (swing), fights\n"
+                          "  twelve enemies (fight) and swings through a city of four times the buildings (swing_4x)")
         .Add("--json", benchAsJson, "One JSON object instead of a table")
         .AddSize("--size", bench.width, bench.height, "The picture's size; 960x540 by default")
         .Add("--quality", bench.quality, "A quality level: Low, Medium, High or Ultra")
-        .Add("--frames", bench.frames, "Frames measured");
+        .Add("--frames", bench.frames, "Frames measured in each scenario")
+        .Add("--scenario", bench.scenario, "Only this scenario: swing, fight or swing_4x");
 
     std::filesystem::path authoredContent;
     ExportRequest request;

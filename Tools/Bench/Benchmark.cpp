@@ -1,16 +1,20 @@
 #include "Tools/Bench/Benchmark.h"
 
-#include "Engine/Core/Files.h"
-#include "Engine/Loop/Screen.h"
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/Visibility/QualitySettings.h"
 #include "Engine/Runtime/Session.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Scenes.h"
+#include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
+#include "Scripts/Environment/City/CityGenerator.h"
+#include "Tools/Bench/AllocationTally.h"
 #include "Tools/Drive/Driver.h"
 
 #include <chrono>
+#include <fstream>
 
 namespace varnel {
 namespace {
@@ -18,11 +22,8 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60;
-/// The flight: up the avenue that runs north through downtown just east of the centre (x from 49 to 75 in the
-/// city of Content/City/City.json), from the southern midtown to the northern, at the height of a swing over the
-/// traffic.
-constexpr Vec3 kFlightStart{62, 30, -450};
-constexpr Vec3 kFlightEnd{62, 30, 450};
+/// Frames played after the countdown before measuring, so that what play sets up once is not counted.
+constexpr int kSettlingFrames = 30;
 
 double MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -37,6 +38,11 @@ double Percentile(std::vector<double> samples, double share) {
     return samples[index];
 }
 
+double Mean(const std::vector<double>& samples) {
+    return samples.empty() ? 0
+                           : std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
 void SetQuality(std::string_view name) {
     const auto levels = Quality().Levels();
     const auto found = std::ranges::find(levels, name, &QualityLevel::name);
@@ -45,10 +51,119 @@ void SetQuality(std::string_view name) {
     Quality().SetLevel(static_cast<int>(found - levels.begin()));
 }
 
+/// The most memory the process has held at once, as the kernel tells it; 0 where it does not.
+double PeakMemoryMegabytes() {
+    std::ifstream status("/proc/self/status");
+    constexpr std::string_view kPeak = "VmHWM:";
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(kPeak))
+            continue;
+        constexpr double kKilobytesPerMegabyte = 1024;
+        return std::strtod(line.c_str() + kPeak.size(), nullptr) / kKilobytesPerMegabyte;
+    }
+    return 0;
+}
+
+Vec3 PlayerPosition() {
+    const Handle<SceneObject> player = Scenes().FindWithTag("Player");
+    if (!player)
+        throw std::runtime_error("The game has no player");
+    return player->Position();
+}
+
+std::size_t BuildingCount() {
+    const Handle<CityGenerator> city = Scenes().FindComponent<CityGenerator>();
+    return city ? city->Layout().BuildingCount() : 0;
+}
+
+// What the player does.
+
+/// Forward held, the swing button held for a beat and let go for a shorter one, as a player new to the game does.
+void SwingInARhythm(Driver& driver, double seconds) {
+    constexpr double kHold = 1.2;
+    constexpr double kLetGo = 0.6;
+    driver.Run("key w down");
+    driver.Run(std::fmod(seconds, kHold + kLetGo) < kHold ? "key e down" : "key e up");
+}
+
+/// The attack button tapped four times a second, with the stick swept round now and then to change target.
+void AttackInARhythm(Driver& driver, double seconds) {
+    constexpr double kBeat = 0.25;
+    constexpr double kPressed = 0.1;
+    constexpr double kTurnEvery = 3;
+    driver.Run(std::fmod(seconds, kBeat) < kPressed ? "key k down" : "key k up");
+    const double turn = seconds / kTurnEvery;
+    driver.Run(std::fmod(turn, 1.0) < 0.1 ? fmt::format("stick left {:.2f} {:.2f}", std::sin(turn), std::cos(turn))
+                                          : "stick left 0 0");
+}
+
+// How each scenario sets the game up.
+
+/// Cuts the lots of every district so that the blocks, and so the streets, stay where they are while the number of
+/// buildings grows about fourfold. Changes the loaded plan only, before the city is built from it.
+void FillTheCityFourTimes() {
+    constexpr float kLotShare = 0.25f;
+    const Handle<Asset> plan = Assets().Load("City", CityPlan::StaticTypeInfo());
+    if (!plan)
+        throw std::runtime_error("The content has no city plan called City");
+    for (CityDistrict& district : plan.As<CityPlan>()->districts)
+        district.lotLength *= kLotShare;
+}
+
+/// Twelve enemies, the kinds in turn, in a ring around the player, who they know is there.
+void SurroundThePlayer() {
+    constexpr int kEnemies = 12;
+    constexpr float kRingRadius = 5;
+    struct Kind {
+        CharacterCombatType type;
+        std::string_view character;
+    };
+    constexpr std::array kKinds{Kind{CharacterCombatType::Melee, "insurgent"},
+                                Kind{CharacterCombatType::Dual_Swords, "alien1"},
+                                Kind{CharacterCombatType::Rifle, "alien2"}};
+    const Vec3 center = PlayerPosition();
+    for (int index = 0; index < kEnemies; ++index) {
+        const Kind& kind = kKinds[static_cast<std::size_t>(index) % kKinds.size()];
+        const Handle<Enemy> enemy = EnemySpawnConfigSO::Instance().Spawn(
+            kind.type, CharacterAssetReference(std::string(kind.character)), {}, WeaponHand::Right);
+        if (!enemy)
+            throw std::runtime_error("The game could not spawn an enemy");
+        const float angle = glm::two_pi<float>() * static_cast<float>(index) / kEnemies;
+        enemy->Owner().SetPosition(center + kRingRadius * Vec3(std::cos(angle), 0, std::sin(angle)));
+    }
+    if (const Handle<BoolVariable> detected = ScriptableVariableHolder::Instance().IsPlayerDetected)
+        detected->SetValue(true);
+}
+
+struct Scenario {
+    std::string_view name;
+    /// Runs before the first frame, on the content.
+    void (*prepare)() = nullptr;
+    /// Runs once play has begun.
+    void (*begin)() = nullptr;
+    /// Sets the input for the frame at so many seconds into the measured play.
+    void (*play)(Driver&, double seconds) = nullptr;
+};
+
+constexpr std::array kScenarios{
+    Scenario{.name = "swing", .play = SwingInARhythm},
+    Scenario{.name = "fight", .begin = SurroundThePlayer, .play = AttackInARhythm},
+    Scenario{.name = "swing_4x", .prepare = FillTheCityFourTimes, .play = SwingInARhythm},
+};
+
+const Scenario& FindScenario(std::string_view name) {
+    const auto found = std::ranges::find(kScenarios, name, &Scenario::name);
+    if (found == kScenarios.end())
+        throw std::runtime_error(fmt::format("no scenario is called '{}'", name));
+    return *found;
+}
+
 struct Samples {
     std::vector<double> simulation;
+    std::vector<double> physics;
     std::vector<double> frames;
     std::vector<double> drawCalls;
+    std::vector<double> allocations;
 };
 
 Json Summary(const Samples& samples) {
@@ -56,67 +171,105 @@ Json Summary(const Samples& samples) {
     Json summary;
     summary.Set("sim_ms_median", Percentile(samples.simulation, 0.5));
     summary.Set("sim_ms_p99", Percentile(samples.simulation, 0.99));
+    summary.Set("physics_ms_median", Percentile(samples.physics, 0.5));
     summary.Set("frame_ms_median", Percentile(samples.frames, 0.5));
     summary.Set("frame_ms_p99", Percentile(samples.frames, 0.99));
     summary.Set("draw_calls", Percentile(samples.drawCalls, 1));
     summary.Set("fps", totalMs > 0 ? 1000.0 * static_cast<double>(samples.frames.size()) / totalMs : 0.0);
+    summary.Set("allocations_per_frame", Mean(samples.allocations));
     return summary;
+}
+
+struct ScenarioRun {
+    Json summary;
+    double bootSeconds = 0;
+};
+
+ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
+    const Stopwatch::time_point launched = Stopwatch::now();
+    Driver driver({.width = options.width, .height = options.height});
+    Session& session = driver.GetSession();
+    Window& window = driver.GetWindow();
+    session.Draw();
+    window.WaitForGpu();
+    ScenarioRun run{.bootSeconds = MillisecondsSince(launched) / 1000};
+
+    if (scenario.prepare)
+        scenario.prepare();
+    if (const std::optional<Json> failed = driver.PlayPastMenus())
+        throw std::runtime_error(fmt::format("Could not get into play: {}", (*failed)["error"].AsString()));
+    SetQuality(options.quality);
+    if (scenario.begin)
+        scenario.begin();
+
+    Samples samples;
+    for (int frame = -kSettlingFrames; frame < options.frames; ++frame) {
+        scenario.play(driver, std::max(0, frame) * kFrameSeconds);
+        window.PumpEvents();
+        const std::chrono::nanoseconds physicsBefore = Physics::TimeSpent();
+        const AllocationTally allocations;
+        const Stopwatch::time_point start = Stopwatch::now();
+        session.Tick(kFrameSeconds);
+        const double simulation = MillisecondsSince(start);
+        session.Draw();
+        window.WaitForGpu();
+        if (frame < 0)
+            continue;
+        samples.simulation.push_back(simulation);
+        samples.physics.push_back(
+            std::chrono::duration<double, std::milli>(Physics::TimeSpent() - physicsBefore).count());
+        samples.frames.push_back(MillisecondsSince(start));
+        samples.drawCalls.push_back(Service<RenderPipeline>().DrawCalls());
+        samples.allocations.push_back(allocations.Count());
+    }
+    run.summary = Summary(samples);
+    run.summary.Set("buildings", static_cast<double>(BuildingCount()));
+    return run;
 }
 
 } // namespace
 
+std::vector<std::string> Benchmark::ScenarioNames() {
+    std::vector<std::string> names;
+    for (const Scenario& scenario : kScenarios)
+        names.emplace_back(scenario.name);
+    return names;
+}
+
 Json Benchmark::Run() const {
-    const Stopwatch::time_point launched = Stopwatch::now();
-    Driver driver({.width = _options.width, .height = _options.height});
-    Session* const session = &driver.GetSession();
-    Window& window = driver.GetWindow();
-    session->Draw();
-    window.WaitForGpu();
-    const double bootSeconds = MillisecondsSince(launched) / 1000;
-
-    if (const std::optional<Json> failed = driver.PlayPastMenus())
-        throw std::runtime_error(fmt::format("Could not get into play: {}", (*failed)["error"].AsString()));
-    SetQuality(_options.quality);
-    const Handle<Camera> camera = Camera::Main();
-    if (!camera)
-        throw std::runtime_error("The game has no camera to fly");
-
-    Samples samples;
-    for (int frame = 0; frame < _options.frames; ++frame) {
-        const float progress = static_cast<float>(frame) / static_cast<float>(std::max(1, _options.frames - 1));
-        const Stopwatch::time_point start = Stopwatch::now();
-        session->Tick(kFrameSeconds);
-        samples.simulation.push_back(MillisecondsSince(start));
-        // After the frame, so that the player's camera rig does not take the camera back before it is drawn.
-        camera->Owner().SetPosition(glm::mix(kFlightStart, kFlightEnd, progress));
-        camera->Owner().LookAlong(kFlightEnd - kFlightStart);
-        session->Draw();
-        window.WaitForGpu();
-        samples.frames.push_back(MillisecondsSince(start));
-        samples.drawCalls.push_back(Service<RenderPipeline>().DrawCalls());
-    }
-
+    const std::vector<std::string> names =
+        _options.scenario.empty() ? ScenarioNames() : std::vector<std::string>{_options.scenario};
     Json results;
-    results.Set("flight", Summary(samples));
-    results.Set("boot_s", bootSeconds);
+    std::optional<double> bootSeconds;
+    for (const std::string& name : names) {
+        const ScenarioRun run = RunScenario(FindScenario(name), _options);
+        results.Set(name, run.summary);
+        // The first launch is the one a player waits for; later ones find the files in the cache.
+        bootSeconds = bootSeconds.value_or(run.bootSeconds);
+    }
+    results.Set("boot_s", bootSeconds.value_or(0));
+    results.Set("peak_rss_mb", PeakMemoryMegabytes());
     results.Set("quality", _options.quality);
     results.Set("size", fmt::format("{}x{}", _options.width, _options.height));
     return results;
 }
 
 std::string Benchmark::Table(const Json& results) {
-    std::string table = fmt::format("{:<10} {:>9} {:>9} {:>10} {:>10} {:>6} {:>7}\n", "scenario", "sim ms", "sim p99",
-                                    "frame ms", "frame p99", "draws", "fps");
+    std::string table =
+        fmt::format("{:<10} {:>8} {:>8} {:>8} {:>9} {:>9} {:>6} {:>6} {:>7} {:>9}\n", "scenario", "sim ms", "sim p99",
+                    "physics", "frame ms", "frame p99", "draws", "fps", "allocs", "buildings");
     for (const auto& [name, scenario] : results.AsObject()) {
         if (!scenario.IsObject())
             continue;
-        table += fmt::format("{:<10} {:>9.3f} {:>9.3f} {:>10.2f} {:>10.2f} {:>6} {:>7.1f}\n", name,
-                             scenario["sim_ms_median"].AsNumber(), scenario["sim_ms_p99"].AsNumber(),
-                             scenario["frame_ms_median"].AsNumber(), scenario["frame_ms_p99"].AsNumber(),
-                             scenario["draw_calls"].AsNumber(), scenario["fps"].AsNumber());
+        table += fmt::format("{:<10} {:>8.3f} {:>8.3f} {:>8.3f} {:>9.2f} {:>9.2f} {:>6} {:>6.1f} {:>7.1f} {:>9}\n",
+                             name, scenario["sim_ms_median"].AsNumber(), scenario["sim_ms_p99"].AsNumber(),
+                             scenario["physics_ms_median"].AsNumber(), scenario["frame_ms_median"].AsNumber(),
+                             scenario["frame_ms_p99"].AsNumber(), scenario["draw_calls"].AsNumber(),
+                             scenario["fps"].AsNumber(), scenario["allocations_per_frame"].AsNumber(),
+                             scenario["buildings"].AsNumber());
     }
-    table += fmt::format("boot {:.2f} s at {} on {}\n", results["boot_s"].AsNumber(), results["size"].AsString(),
-                         results["quality"].AsString());
+    table += fmt::format("boot {:.2f} s, peak memory {:.0f} MB, at {} on {}\n", results["boot_s"].AsNumber(),
+                         results["peak_rss_mb"].AsNumber(), results["size"].AsString(), results["quality"].AsString());
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Json.h"
 
 #include <string>
+#include <vector>
 
 namespace varnel {
 
@@ -11,20 +12,28 @@ struct BenchOptions {
     int height = 540;
     /// A name from the quality table.
     std::string quality = "Low";
-    /// Frames measured after the game has booted.
+    /// Frames measured in each scenario once play has settled.
     int frames = 600;
+    /// One of Benchmark::ScenarioNames(); all of them when empty.
+    std::string scenario;
 };
 
-/// Runs the real game headless and measures it while the camera flies down an avenue, as fast as the machine goes.
+/// Runs the real game headless, one fresh game per scenario, and measures it while the player plays by input:
+///   swing     forward held and the swing button in a beginner's rhythm, down the avenue through the traffic;
+///   fight     twelve enemies of every kind around the player, who attacks by input;
+///   swing_4x  the swing in a city with four times the buildings, on the same streets.
 /// Frames are drawn and finished one by one, so what is measured is what a player's frame costs.
 class Benchmark {
 public:
     explicit Benchmark(BenchOptions options) : _options(std::move(options)) {}
 
-    /// {"flight": {...}, "boot_s": ...}. Throws std::runtime_error when the game cannot start.
+    /// {"swing": {"sim_ms_median", "sim_ms_p99", "physics_ms_median", "draw_calls", "fps",
+    /// "allocations_per_frame", ...}, ..., "boot_s": ..., "peak_rss_mb": ...}. Throws std::runtime_error when the
+    /// game cannot start, a scenario is unknown or play cannot be reached.
     [[nodiscard]] Json Run() const;
     /// The same as a table for people.
     [[nodiscard]] static std::string Table(const Json& results);
+    [[nodiscard]] static std::vector<std::string> ScenarioNames();
 
 private:
     BenchOptions _options;

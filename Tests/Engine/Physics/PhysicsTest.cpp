@@ -2,8 +2,8 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Tests/Engine/Physics/AllocationTally.h"
 #include "Tests/Support/WorldTest.h"
+#include "Tools/Bench/AllocationTally.h"
 
 namespace varnel {
 namespace {

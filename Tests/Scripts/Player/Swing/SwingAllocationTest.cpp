@@ -4,8 +4,8 @@
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 #include "Scripts/Player/Web/WebShooter.h"
 #include "Scripts/Player/Web/WebShooterRope.h"
-#include "Tests/Engine/Physics/AllocationTally.h"
 #include "Tests/Scripts/Player/Swing/SwingTestCity.h"
+#include "Tools/Bench/AllocationTally.h"
 
 namespace varnel {
 namespace {

@@ -1,10 +1,11 @@
-#include "Tests/Engine/Physics/AllocationTally.h"
+#include "Tools/Bench/AllocationTally.h"
 
 #include <cstdlib>
 #include <new>
 
-// The test program's global allocator, which the tally open on the thread counts. Kept alone in this file so that
-// no caller sees these definitions when it is compiled.
+// The global allocator of the programs that measure the game (the developer's tool and the tests; never the game),
+// which the tally open on the thread counts. Kept alone in this file so that no caller sees these definitions when it
+// is compiled.
 namespace {
 thread_local int* openTally = nullptr;
 } // namespace
