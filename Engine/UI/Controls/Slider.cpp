@@ -12,6 +12,11 @@ void Slider::SetValue(float newValue) {
         OnValueChanged.Raise(value);
 }
 
+void Slider::SetFill(Handle<Image> image) {
+    fill = image;
+    SetValue(value);
+}
+
 void Slider::SetRange(float min, float max) {
     minValue = min;
     maxValue = max;

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] float MinValue() const { return minValue; }
     [[nodiscard]] float MaxValue() const { return maxValue; }
     void SetRange(float min, float max);
+    /// The image whose fill amount shows the value.
+    void SetFill(Handle<Image> image);
 
     void Affect(Placement& placement) const override { placement.isGreyedOut |= !interactable; }
     void OnPointerDown(Vec2 point) override;
