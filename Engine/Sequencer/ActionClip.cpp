@@ -10,6 +10,7 @@ VARNEL_REGISTER(ActionClip)
 VARNEL_REGISTER(AnimatorClip)
 VARNEL_REGISTER(MoveClip)
 VARNEL_REGISTER(CameraShotClip)
+VARNEL_REGISTER(SoundClip)
 
 namespace {
 
@@ -80,6 +81,18 @@ void CameraShotClip::Place(float time) const {
         if (HasDirection(aim))
             actor->SetRotation(LookRotation(Normalized(aim)));
     }
+}
+
+void SoundClip::OnEnter() {
+    const Handle<SceneObject> actor = Actor();
+    const Voice voice = Sound(actor ? std::optional(actor->Position()) : std::nullopt);
+    if (voice.clip)
+        _voice = Audio().Play(voice);
+}
+
+void SoundClip::OnExit() {
+    Audio().Stop(_voice);
+    _voice = {};
 }
 
 } // namespace varnel

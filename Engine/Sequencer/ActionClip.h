@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/AnimationTransition.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace varnel {
@@ -85,6 +86,33 @@ private:
     void Place(float time) const;
 
     VARNEL_CLASS(CameraShotClip, ActionClip, from, to, lookAt, lookAtOffset, fieldOfView)
+};
+
+/// Plays a sound when it starts and cuts it when it ends, at the actor when `spatial`, heard the same everywhere
+/// otherwise. A clip without a sound plays nothing.
+class SoundClip : public ActionClip {
+public:
+    Handle<AudioClip> sound;
+    /// 0..1
+    float volume = 1;
+    bool spatial = false;
+
+    void OnEnter() override;
+    void OnExit() override;
+
+    /// Whether its sound is still heard.
+    [[nodiscard]] bool IsSounding() const { return Audio().Find(_voice) != nullptr; }
+
+protected:
+    /// What it plays, given where the actor stands (absent without one): its own sound unless a kind knows better.
+    [[nodiscard]] virtual Voice Sound(std::optional<Vec3> actorPosition) const {
+        return {sound, volume, false, spatial ? actorPosition : std::nullopt};
+    }
+
+private:
+    VoiceId _voice{};
+
+    VARNEL_CLASS(SoundClip, ActionClip, sound, volume, spatial)
 };
 
 } // namespace varnel

@@ -11,6 +11,7 @@ namespace varnel {
 
 VARNEL_REGISTER(PlayFXActionClip)
 VARNEL_REGISTER(PlayAnimationFromDatabase)
+VARNEL_REGISTER(PlayAudioFromDatabase)
 
 void PlayFXActionClip::OnEnter() {
     m_vfxController = nullptr;
@@ -61,6 +62,18 @@ void PlayFXActionClip::OnExit() {
         controller->StopAndDisable();
     else
         fx->SetActive(false);
+}
+
+Voice PlayAudioFromDatabase::Sound(std::optional<Vec3> actorPosition) const {
+    if (_audioAssetReference.ID().empty())
+        return SoundClip::Sound(actorPosition);
+    const AudioAsset* record = GameAssetDatabase::Instance().GetAudioAsset(_audioAssetReference);
+    if (!record || !record->AudioClip()) {
+        Log::Error("PlayAudioFromDatabase: no sound '{}' in the asset database", _audioAssetReference.ID());
+        return {};
+    }
+    return {record->AudioClip(), record->DefaultVolume() * volume, false,
+            record->IsSpatial() ? actorPosition : std::nullopt};
 }
 
 } // namespace varnel

@@ -45,4 +45,21 @@ private:
     VARNEL_CLASS(PlayAnimationFromDatabase, AnimatorClip, _animationAssetReference)
 };
 
+/// A sound clip that plays the sound record it names, at the record's volume scaled by the clip's, and at the actor
+/// when the record is spatial. Without a record it plays the clip's own sound; a named record that is missing is an
+/// error.
+class PlayAudioFromDatabase : public SoundClip {
+public:
+    [[nodiscard]] const AudioAssetReference& AudioReference() const { return _audioAssetReference; }
+    void SetAudioReference(AudioAssetReference reference) { _audioAssetReference = std::move(reference); }
+
+protected:
+    [[nodiscard]] Voice Sound(std::optional<Vec3> actorPosition) const override;
+
+private:
+    AudioAssetReference _audioAssetReference;
+
+    VARNEL_CLASS(PlayAudioFromDatabase, SoundClip, _audioAssetReference)
+};
+
 } // namespace varnel
