@@ -31,6 +31,29 @@ void AddBox(SceneObject& object, Vec3 center, Vec3 size, bool isTrigger = false)
     });
 }
 
+/// The middle lines of the avenues between blocks, from block edges in pairs; the streets along the city's edge and
+/// the narrower streets are left out. An avenue is told from a street by its width.
+std::vector<float> InnerAvenueLines(const std::vector<float>& blockEdges, const CityPlan& plan) {
+    const float widest = (plan.streetWidth + plan.avenueWidth) / 2;
+    std::vector<float> lines;
+    for (std::size_t edge = 1; edge + 1 < blockEdges.size(); edge += 2)
+        if (plan.avenueWidth > plan.streetWidth && blockEdges[edge + 1] - blockEdges[edge] > widest)
+            lines.push_back((blockEdges[edge] + blockEdges[edge + 1]) / 2);
+    return lines;
+}
+
+/// Two places along each block of a side of the city, a quarter of its length in from either end, from block edges
+/// in pairs.
+std::vector<float> BlockQuarters(const std::vector<float>& blockEdges) {
+    std::vector<float> quarters;
+    for (std::size_t edge = 0; edge + 1 < blockEdges.size(); edge += 2) {
+        const float length = blockEdges[edge + 1] - blockEdges[edge];
+        quarters.push_back(blockEdges[edge] + length / 4);
+        quarters.push_back(blockEdges[edge + 1] - length / 4);
+    }
+    return quarters;
+}
+
 SceneObject& Child(SceneObject& parent, std::string name, std::string_view layer) {
     SceneObject& child = parent.CreateChild(std::move(name));
     child.SetLayer(Layer::Named(layer));
@@ -133,6 +156,11 @@ void CityGenerator::PlaceGrapplePoints() {
             if (building.isFightRoof && !building.tiers.empty())
                 place(building.tiers.back().footprint.Center(), building.Height());
     }
+    // Over the avenues that run north and south, two across the road beside each block, so that from anywhere on
+    // them one is in reach up ahead. The gantry's beam runs along x, across the avenue.
+    for (const float x : InnerAvenueLines(_layout.blockEdgesX, *plan))
+        for (const float z : BlockQuarters(_layout.blockEdgesZ))
+            place({x, z}, 0);
 }
 
 void CityGenerator::BuildGround() {

@@ -19,7 +19,8 @@ public:
     Handle<CityPlan> plan;
     /// The water around the city.
     Handle<Material> waterMaterial;
-    /// Put in the middle of every fight roof and plaza for the player to grapple to; none without it.
+    /// Put in the middle of every fight roof and plaza, and twice across the inner north-south avenues beside each
+    /// block, for the player to grapple to; none without it.
     Handle<Template> grapplePoint;
     /// Each block's drawn models join it, so that the day-night look switches their street glow without walking
     /// the thousands of objects of the city's buildings every frame. Optional.

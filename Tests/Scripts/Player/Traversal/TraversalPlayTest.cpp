@@ -56,7 +56,41 @@ protected:
         return onRoof;
     }
 
+    /// From the start, looks up the avenue at the gantry across it and grapples to it; the state on its beam, or
+    /// absent.
+    std::optional<Json> GrappleToTheGantryAhead() {
+        Do("key z down");
+        const std::optional<Json> dash = WaitForState(1, "WebDashState");
+        Do("key z up");
+        if (!dash)
+            return std::nullopt;
+        return WaitForState(3, "GrapplePointMovementState");
+    }
+
+    /// Grapples to the gantry ahead, walks along its beam, then holds forward and `key` until the player is in
+    /// `leavingState`.
+    void GrappleWalkAndLeaveBy(std::string_view key, std::string_view leavingState) {
+        const Vec3 start = PositionOf(State());
+        const std::optional<Json> onBeam = GrappleToTheGantryAhead();
+        ASSERT_TRUE(onBeam) << "no grapple to the gantry ahead";
+        const Vec3 arrived = PositionOf(*onBeam);
+        EXPECT_NEAR(arrived.y, kBeamHeight, 1) << "not on the beam";
+        EXPECT_GT(arrived.z - start.z, 10) << "the gantry grappled to is not ahead";
+        Do("key d down");
+        Do("wait 0.4");
+        Do("key d up");
+        EXPECT_GT(PositionOf(State()).x, arrived.x + 1) << "no walk along the beam";
+        Do("key w down");
+        Do(fmt::format("key {} down", key));
+        EXPECT_TRUE(WaitForState(1, leavingState)) << "the beam is not left";
+        Do(fmt::format("key {} up", key));
+        Do("key w up");
+        EXPECT_EQ(State()["errors"].AsNumber(), 0);
+    }
+
     static constexpr float kRoofHeight = 50;
+    /// The gantries' beams are 9 m up; the player stands on top.
+    static constexpr float kBeamHeight = 9;
 
     Driver driver{DriveOptions{}};
 };
@@ -135,6 +169,14 @@ TEST_F(TraversalPlayTest, TheWebDashFiresInTheAirFromTheHudButtonAndFromItsKey) 
     Do("key l up");
     EXPECT_TRUE(WaitForState(0.3, "SwingSkillState")) << "the swing-skill key fires nothing";
     EXPECT_EQ(State()["errors"].AsNumber(), 0);
+}
+
+TEST_F(TraversalPlayTest, FromTheStartThePlayerGrapplesToAGantryAndJumpsOffIt) {
+    GrappleWalkAndLeaveBy("space", "BuildingEdgeGrapplePointJumpState");
+}
+
+TEST_F(TraversalPlayTest, FromAGantryThePlayerSwingsAway) {
+    GrappleWalkAndLeaveBy("e", "SwingingState");
 }
 
 /// Where the gameplay screen puts its touch controls, in pixels from the bottom left of the 1280 by 720 picture.
