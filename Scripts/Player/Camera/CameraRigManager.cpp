@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Startup/GameManager.h"
+#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 
 namespace varnel {
 namespace {
@@ -17,6 +18,8 @@ constexpr float kVerticalTolerance = 0.01f;
 constexpr float kAlignedDegrees = 5;
 constexpr float kSmallestAngleDenominator = 1e-15f;
 constexpr float kDefaultUpdateInterval = 0.1f;
+/// The share of the anchor search's reachable swing speed below which the swing view never narrows.
+constexpr float kReachableSpeedShare = 0.8f;
 constexpr float kDefaultDamping = 1;
 
 /// The angle from the camera's horizontal forward to the horizontal direction, negative to the right seen from above.
@@ -179,6 +182,9 @@ void CameraRigManager::UpdateDynamicSwingCamera() {
         return;
     const Vec3 velocity = body->Velocity();
     m_currentSwingSpeed = Length(Vec2(velocity.x, velocity.z));
+    // The view opens up to most of the speed the swing can reach, not only to the speed of the moment.
+    if (const Handle<WebSwingOptimalPointCalculator> search = WebSwingOptimalPointCalculator::Existing())
+        m_currentSwingSpeed = std::max(m_currentSwingSpeed, kReachableSpeedShare * search->DynamicMaxSpeed());
 
     const float share = SwingSpeedShare(m_currentSwingSpeed);
     if (_enableDynamicFOV)

@@ -3,11 +3,23 @@
 #include "Scripts/Core/Utilities/CharacterRotator.h"
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
+#include "Scripts/Player/Camera/CameraRigManager.h"
 #include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
 
 namespace varnel {
 
 VARNEL_REGISTER(GroundedState)
+
+void GroundedState::OnEnter() {
+    StateBase::OnEnter();
+    CameraRigManager::Instance().SetFOVToDefault();
+}
+
+void GroundedState::OnExit() {
+    StateBase::OnExit();
+    if (const Handle<GrapplePointDetectorSO> detector = GrapplePointDetectorSO::Existing())
+        detector->DisableUI();
+}
 
 void GroundedState::OnUpdate() {
     const float magnitude = ValueOf(_directionInputMagnitude);

@@ -7,14 +7,16 @@ namespace varnel {
 
 /// Standing, walking and running, driven by the stick. It owns the velocity every frame: the stick sets it along the
 /// facing, and letting go stops the player at once (unless the body is kinematic). A linear mixer as the animation
-/// follows the stick's magnitude.
+/// follows the stick's magnitude. Entering eases the camera back to its default view; leaving hides the grapple aim.
 class GroundedState : public StateBase {
 public:
     /// At or below this the stick counts as released.
     static constexpr float kInputThreshold = 0.1f;
 
 protected:
+    void OnEnter() override;
     void OnUpdate() override;
+    void OnExit() override;
 
     Param<Handle<FloatVariable>> _directionInputMagnitude;
     /// Camera-relative movement direction.

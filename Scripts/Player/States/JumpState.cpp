@@ -1,10 +1,18 @@
 #include "Scripts/Player/States/JumpState.h"
 
+#include "Engine/Loop/Time.h"
 #include "Scripts/Core/Audio/AudioManager.h"
 #include "Scripts/Core/Utilities/CharacterRotator.h"
 #include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Player/Camera/CameraRigManager.h"
 
 namespace varnel {
+namespace {
+
+/// The landing camera swings round smartly to where the player was heading.
+constexpr float kLandingCameraTurn = 10;
+
+} // namespace
 
 VARNEL_REGISTER(JumpState)
 VARNEL_REGISTER(LandingState)
@@ -34,6 +42,7 @@ void LandingState::OnUpdate() {
         return;
     CharacterRotator::LookTowardsDirection(*transform, ValueOf(_directionInput));
     rb->SetVelocity(transform->Forward() * ValueOf(_movementSpeed));
+    CameraRigManager::Instance().LookTowardsDirection(m_lookDirection, Time::Delta(), true, kLandingCameraTurn, {0, 0});
 }
 
 } // namespace varnel

@@ -17,6 +17,13 @@ template <class T>
     return variable ? variable->Value() : std::remove_cvref_t<decltype(variable->Value())>{};
 }
 
+/// The asset that a parameter names; the game's one asset of that kind when it names none.
+template <class T>
+[[nodiscard]] T& AssetOf(const Param<Handle<T>>& param) {
+    const Handle<T> asset = param.Get();
+    return asset ? *asset : T::Instance();
+}
+
 /// The base of the player's states and of the combat bots'. While a state is active it gets physics-step, late,
 /// debug-drawing and debug-GUI hooks; on entering it plays its animation and enter sound, and on leaving it stops the
 /// music it started and plays its exit sound. With `_finishAfterAnimationEnd` it finishes when its animation ends.

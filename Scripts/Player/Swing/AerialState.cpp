@@ -12,6 +12,7 @@
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
+#include "Scripts/Player/Camera/CameraRigManager.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 #include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
 #include "Scripts/Player/Traversal/WallDetection.h"
@@ -28,6 +29,12 @@ constexpr float kTrickDeadZone = 0.1f;
 /// The share of a trick's animation at which it counts as done.
 constexpr float kTrickDoneAt = 0.99f;
 const std::string kSwingSkillEvent = "OnSwingSkillEvent";
+/// Following the velocity, the camera turns gently and keeps to the upper part of its height range.
+constexpr float kFollowVelocityTurn = 0.5f;
+constexpr Vec2 kFollowVelocityHeights{0.4f, 1};
+constexpr float kFollowVelocityLookSpeedY = 0.5f;
+/// Following the facing, it turns harder and anywhere in its range.
+constexpr float kFollowFacingTurn = 2;
 
 AerialFreestyleName TrickFor(Vec3 stick) {
     if (std::abs(stick.x) < std::abs(stick.y))
@@ -75,7 +82,7 @@ void AerialState::OnFixedUpdate() {
         if (wall && wallRun && wall->DetectWall())
             wallRun->CheckViableToWallRun();
         else
-            WebSwingOptimalPointCalculator::Instance().Find();
+            AssetOf(_pointCalculator).Find();
     } else if (ValueOf(_swingSkillTriggered)) {
         // Without a skill in the slot the rest of the step is skipped.
         if (!TriggerSwingSkill())
@@ -83,6 +90,18 @@ void AerialState::OnFixedUpdate() {
     }
     if (const Handle<GrapplePointDetectorSO> detector = GrapplePointDetectorSO::Instance())
         detector->FindAndPlay(Utility::AsXZOnlyV3(CameraForward()), false);
+    if (_reorientCamera)
+        ReorientCamera();
+}
+
+void AerialState::ReorientCamera() const {
+    CameraRigManager& camera = CameraRigManager::Instance();
+    if (_cameraFollowVelocity)
+        camera.LookTowardsDirection(rb->Velocity(), Time::Delta(), true, kFollowVelocityTurn, kFollowVelocityHeights,
+                                    std::nullopt, kFollowVelocityLookSpeedY);
+    else
+        camera.LookTowardsDirection(Utility::AsXZOnlyV3(transform->Forward()), Time::Delta(), true, kFollowFacingTurn,
+                                    {0, 0});
 }
 
 Vec3 AerialState::CameraForward() {
@@ -120,7 +139,8 @@ void AerialState::HandleSwingFreestyle() {
         PlayAnimation();
         return;
     }
-    if (Time::Now() - m_lastFreestyleTime < tuning.FreestyleAnimationCooldown || !animationComponent)
+    if ((m_hasPlayedTrick && Time::Now() - m_lastFreestyleTime < tuning.FreestyleAnimationCooldown) ||
+        !animationComponent)
         return;
     if (centred) {
         PlayAnimation();
@@ -133,6 +153,7 @@ void AerialState::HandleSwingFreestyle() {
     if (m_trick)
         m_trick->AddEvent(kTrickDoneAt, this, [trick] { StaticVariables::InvokeFreeStylePerformed(trick); });
     m_lastFreestyleTime = Time::Now();
+    m_hasPlayedTrick = true;
 }
 
 void AerialState::PushOffEdges() {

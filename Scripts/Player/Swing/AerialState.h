@@ -8,10 +8,12 @@ namespace varnel {
 
 class WallDetection;
 class WallRun;
+class WebSwingOptimalPointCalculator;
 
 /// The player in the air, and the base of every airborne state. Each physics step: drag above a speed, the speed
 /// limits, steering by the stick, tricks from the right stick, a push away from building edges, and, while the swing
-/// button is held, the search for a swing anchor, whose success the graph reads to start a swing.
+/// button is held, the search for a swing anchor, whose success the graph reads to start a swing; then the grapple
+/// targets in view and, when asked, a turn of the camera after the flight.
 class AerialState : public StateBase {
 public:
     /// Game time of the last entry.
@@ -35,10 +37,12 @@ protected:
     /// Camera-relative movement input.
     Param<Handle<Vector3Variable>> _input;
     Param<Handle<BoolVariable>> _inputDetected;
-    /// Held swing button.
-    Param<Handle<BoolVariable>> _swingInputDetected;
     /// Set by the swing-skill input; cleared on entering.
     Param<Handle<BoolVariable>> _swingSkillTriggered;
+    /// Held swing button.
+    Param<Handle<BoolVariable>> _swingInputDetected;
+    /// The anchor search; unset, the game's own.
+    Param<Handle<WebSwingOptimalPointCalculator>> _pointCalculator;
     /// Near a wall with the swing button held, the wall run may start instead of a swing.
     Param<Handle<WallDetection>> _wallDetection;
     Param<Handle<WallRun>> _wallRun;
@@ -46,21 +50,28 @@ protected:
     Param<Handle<SkillDataVariable>> _activeSkill;
     /// Seconds after entering before drag applies.
     float _airResistenceDelay = 0;
+    /// Turns the camera during the flight: towards the velocity when following it, else towards the facing.
+    bool _reorientCamera = false;
+    bool _cameraFollowVelocity = false;
     float m_startTime = 0;
-    float m_lastFreestyleTime = -1000;
+    /// Game time of the last trick; the cooldown holds only once a trick has played.
+    float m_lastFreestyleTime = 0;
+    bool m_hasPlayedTrick = false;
     /// The trick playing, which neither a held nor a released stick cuts short before it counts.
     Handle<AnimationState> m_trick;
 
 private:
     void ApplyDrag();
     void PushOffEdges();
+    void ReorientCamera() const;
     /// Asks the graph for the skill state when the skill in the slot can run here. False without a skill.
     bool TriggerSwingSkill();
     void SetRightStickEnabled(bool enabled) const;
     [[nodiscard]] static Vec3 CameraForward();
 
-    VARNEL_CLASS(AerialState, StateBase, _input, _inputDetected, _swingInputDetected, _swingSkillTriggered,
-                 _wallDetection, _wallRun, _activeSkill, _airResistenceDelay)
+    VARNEL_CLASS(AerialState, StateBase, _swingSkillTriggered, _swingInputDetected, _pointCalculator, _input,
+                 _inputDetected, _wallDetection, _wallRun, _activeSkill, _airResistenceDelay, _reorientCamera,
+                 _cameraFollowVelocity)
 };
 
 } // namespace varnel

@@ -11,6 +11,8 @@
 #include "Scripts/Player/Swing/CustomPendulum.h"
 #include "Scripts/Player/Swing/SwingLabels.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Traversal/WallDetection.h"
+#include "Scripts/Player/Traversal/WallRun.h"
 #include "Scripts/Player/Web/WebShooterManager.h"
 
 namespace varnel {
@@ -27,6 +29,8 @@ constexpr float kLiftSpeed = 20;
 constexpr float kMusicFade = 1;
 /// How hard the camera turns after the swing's motion.
 constexpr float kSwingCameraTurn = 2;
+/// Seconds after a release that gravity rests.
+constexpr float kGravityPause = 2;
 
 } // namespace
 
@@ -38,20 +42,34 @@ VARNEL_REGISTER(SwingReleaseState)
 void SwingState::OnFixedUpdate() {
     if (!rb)
         return;
-    CustomPendulum& pendulum = CustomPendulum::Instance();
+    CustomPendulum& pendulum = AssetOf(_customPendulum);
     pendulum.Swing();
-    const bool letGo = !ValueOf(_swingInputDetected);
-    const bool atAttachHeight = rb->Position().y >= WebSwingOptimalPointCalculator::Instance().BuildingHitPoint().y;
-    if (letGo || pendulum.AbovePendulumPoint() || atAttachHeight)
+    if (MustRelease(pendulum)) {
         if (const Handle<BoolVariable> release = _releaseSwing.Get())
             release->SetValue(true);
+    } else {
+        OfferWallRun();
+    }
     CameraRigManager& camera = CameraRigManager::Instance();
     camera.LookTowardsDirection(Normalized(rb->Velocity()), Time::Delta(), true, kSwingCameraTurn, {0, 0});
     camera.UpdateDynamicSwingCameraImmediate();
 }
 
+bool SwingState::MustRelease(const CustomPendulum& pendulum) const {
+    const bool letGo = !ValueOf(_swingInputDetected);
+    const bool atAttachHeight = rb->Position().y >= WebSwingOptimalPointCalculator::Instance().BuildingHitPoint().y;
+    return letGo || pendulum.AbovePendulumPoint() || atAttachHeight;
+}
+
+void SwingState::OfferWallRun() const {
+    const Handle<WallDetection> wall = _wallDetection.Get();
+    const Handle<WallRun> wallRun = _wallRun.Get();
+    if (wall && wallRun && wall->DetectWall())
+        wallRun->CheckViableToWallRun();
+}
+
 void SwingState::OnLateUpdate() {
-    CustomPendulum::Instance().LateUpdate();
+    AssetOf(_customPendulum).LateUpdate();
 }
 
 void SwingShootingState::OnEnter() {
@@ -59,16 +77,16 @@ void SwingShootingState::OnEnter() {
     const Handle<AnimationSO> shooting = _rightSwingAnimation.Get();
     if (shooting && animationComponent)
         animationComponent->Play(shooting->Transition());
-    CustomPendulum::Instance().SetInitialRadius();
-    const WebSwingOptimalPointCalculator& search = WebSwingOptimalPointCalculator::Instance();
+    AssetOf(_customPendulum).SetInitialRadius();
+    const WebSwingOptimalPointCalculator& search = AssetOf(_pointCalculator);
     const WebShooterHand hand = search.AssignedHand();
-    WebShooterManager::Instance().StartShooter(hand, search.BuildingHitPoint(),
-                                               [hand] { WebShooterManager::Instance().StopIK(hand); });
+    WebShooterManager& shooters = AssetOf(_webShooterManager);
+    shooters.StartShooter(hand, search.BuildingHitPoint(), [&shooters, hand] { shooters.StopIK(hand); });
 }
 
 void SwingingState::OnExit() {
     SwingState::OnExit();
-    CustomPendulum::Instance().ResetVariables();
+    AssetOf(_customPendulum).ResetVariables();
 }
 
 const AnimationTransition* SwingReleaseState::ChooseAnimation(float releaseAngle, bool facingUp) {
@@ -127,7 +145,7 @@ void SwingReleaseState::OnFixedUpdate() {
     const float elapsed = Time::Now() - StartTime();
     if (elapsed < tuning.swingReleaseAccelerationDuration)
         rb->AddForce(m_xzDirection * tuning.swingReleaseAccelerationForce, ForceMode::Acceleration);
-    if (elapsed > _gravityPause)
+    if (elapsed > kGravityPause)
         rb->useGravity = true;
 }
 

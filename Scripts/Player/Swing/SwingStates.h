@@ -5,20 +5,36 @@
 namespace varnel {
 
 class AnimationDictionarySO;
+class CustomPendulum;
+class WebShooterManager;
+class WebSwingOptimalPointCalculator;
 
 /// The base of the states on the web line: each physics step it advances the pendulum and asks for the release,
 /// through `_releaseSwing`, when the swing button is let go, the rope is more than 85 degrees from straight down, or
-/// the player has risen to the height where the web attaches. The rope length holds after animation every frame.
+/// the player has risen to the height where the web attaches; otherwise, beside a wall, it offers the wall run. The
+/// rope length holds after animation every frame. Unset assets are the game's own.
 class SwingState : public StateBase {
 protected:
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
 
+    Param<Handle<CustomPendulum>> _customPendulum;
     Param<Handle<BoolVariable>> _swingInputDetected;
+    /// Camera-relative movement input; the line's states leave steering to the pendulum.
+    Param<Handle<Vector3Variable>> _directionalInput;
+    Param<Handle<WebShooterManager>> _webShooterManager;
     /// Raised to ask the graph for the release.
     Param<Handle<BoolVariable>> _releaseSwing;
+    Param<Handle<WallDetection>> _wallDetection;
+    Param<Handle<WallRun>> _wallRun;
 
-    VARNEL_CLASS(SwingState, StateBase, _swingInputDetected, _releaseSwing)
+private:
+    /// Whether the swing must end this step.
+    [[nodiscard]] bool MustRelease(const CustomPendulum& pendulum) const;
+    void OfferWallRun() const;
+
+    VARNEL_CLASS(SwingState, StateBase, _customPendulum, _swingInputDetected, _directionalInput, _webShooterManager,
+                 _releaseSwing, _wallDetection, _wallRun)
 };
 
 /// The web flies: the arm rises with the launcher that the anchor search chose, the line attaches at the building
@@ -29,8 +45,10 @@ protected:
 
     Param<Handle<AnimationSO>> _leftSwingAnimation;
     Param<Handle<AnimationSO>> _rightSwingAnimation;
+    /// The anchor search that chose the attach point and the hand.
+    Param<Handle<WebSwingOptimalPointCalculator>> _pointCalculator;
 
-    VARNEL_CLASS(SwingShootingState, SwingState, _leftSwingAnimation, _rightSwingAnimation)
+    VARNEL_CLASS(SwingShootingState, SwingState, _leftSwingAnimation, _rightSwingAnimation, _pointCalculator)
 };
 
 /// The swing proper. Leaving it resets the pendulum.
@@ -51,8 +69,6 @@ protected:
     [[nodiscard]] bool AirResistance() const override { return false; }
 
     Param<Handle<AnimationDictionarySO>> _releaseAnimationDictionary;
-    /// Seconds after entering that gravity stays off.
-    float _gravityPause = 2;
 
 private:
     /// The release animation; the two that cycle advance with each release that plays one.
@@ -63,7 +79,7 @@ private:
     Vec3 m_xzDirection;
     std::size_t m_releaseAnimationIndex = 0;
 
-    VARNEL_CLASS(SwingReleaseState, AerialState, _releaseAnimationDictionary, _gravityPause)
+    VARNEL_CLASS(SwingReleaseState, AerialState, _releaseAnimationDictionary)
 };
 
 } // namespace varnel

@@ -3,6 +3,7 @@
 #include "Engine/Loop/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -94,6 +95,17 @@ TEST_F(CameraRigManagerTest, TheSwingSpeedSetsTheViewTenTimesASecond) {
     Run(0.3f);
     EXPECT_FALSE(rig->IsInDynamicSwingMode());
     EXPECT_EQ(camera->fieldOfView, 50);
+}
+
+TEST_F(CameraRigManagerTest, WithTheAnchorSearchLoadedTheViewOpensToMostOfTheReachableSpeed) {
+    SpawnFastRig();
+    WebSwingOptimalPointCalculator::Instance().SetDynamicMaxSpeed(30);
+    rig->StartDynamicSwingCamera();
+    for (const auto& [speed, fed] : {std::pair{10.0f, 24.0f}, std::pair{35.0f, 35.0f}}) {
+        player->GetComponent<Rigidbody>()->SetVelocity({speed, 0, 0});
+        Run(0.3f);
+        EXPECT_FLOAT_EQ(rig->GetCurrentSwingSpeed(), fed);
+    }
 }
 
 TEST_F(CameraRigManagerTest, AnEmptySpeedRangeGivesTheNarrowestViewAndUnevenRingSetsTheSwingSet) {
