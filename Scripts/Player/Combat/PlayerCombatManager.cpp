@@ -9,6 +9,9 @@ namespace {
 /// Above any unsigned angle, so that the first candidate wins.
 constexpr float kNoAngle = 181;
 constexpr float kIndicatorHeight = 1;
+/// Metres. An enemy farther above or below stands on another level (a street under a roof): the attack's lunge would
+/// carry the player through the building between, so it is no target.
+constexpr float kHighestTargetStep = 3;
 
 float UnsignedAngleAboutUp(Vec3 from, Vec3 to) {
     const Vec2 a{from.x, from.z};
@@ -44,8 +47,11 @@ void PlayerCombatManager::FindTarget() {
     for (const Handle<CombatAIBot>& bot : bots->EnemyList()) {
         if (!bot || !bot->Enemy() || bot->Enemy()->IsDead())
             continue;
-        const Vec3 offset = Utility::AsXZOnlyV3(bot->Owner().Position() - player->Position());
+        const Vec3 between = bot->Owner().Position() - player->Position();
+        const Vec3 offset = Utility::AsXZOnlyV3(between);
         if (_maxSqrRadius > 0 && SquaredLength(offset) > _maxSqrRadius)
+            continue;
+        if (std::abs(between.y) > kHighestTargetStep)
             continue;
         const float angle = UnsignedAngleAboutUp(reference, offset);
         if (angle < bestAngle) {

@@ -182,12 +182,13 @@ TEST_F(CityGeneratorTest, TheSeedAloneDecidesTheCity) {
     --reseeded.seed;
 }
 
-TEST_F(CityGeneratorTest, AGrapplePointStandsOnEveryFightRoofAndInEveryPlazaClearOfTheBuildings) {
+TEST_F(CityGeneratorTest, AGrapplePointStandsOnEveryFightRoofInEveryPlazaAndAcrossTheAvenuesClearOfTheBuildings) {
     EXPECT_TRUE(Scenes().FindComponents<GrapplePoint>().empty()) << "the city without a template has none";
     Spawn(R"({"name": "Grappled City", "components": {"CityGenerator": {
         "plan": "City", "waterMaterial": "CityWater", "grapplePoint": "GrapplePoint"}}})");
     const std::vector<Handle<GrapplePoint>> points = Scenes().FindComponents<GrapplePoint>();
-    ASSERT_EQ(points.size(), static_cast<std::size_t>(plan.plazaCount + plan.fightRoofCount));
+    // The avenues' gantries come on top of one for each plaza and fight roof.
+    ASSERT_GT(points.size(), static_cast<std::size_t>(plan.plazaCount + plan.fightRoofCount));
     int onRoofs = 0;
     for (const Handle<GrapplePoint>& point : points) {
         const Vec3 at = point->Owner().Position();
