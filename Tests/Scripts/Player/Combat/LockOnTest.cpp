@@ -42,6 +42,15 @@ TEST_F(LockOnTest, TheEnemyNearestTheStickOrTheFacingIsLocked) {
     EXPECT_EQ(Locked(), "AtTheLimit");
 }
 
+// An enemy on the street below a roof, or on a roof above, is out of a punch's reach however near it looks from above.
+TEST_F(LockOnTest, AnEnemyOnAnotherLevelIsNeverLocked) {
+    SpawnBrawler({0, -20, 3}, "Below");
+    SpawnBrawler({1, 2.5f, 6}, "OnTheStep");
+    Step();
+    LockOn().FindTarget();
+    EXPECT_EQ(Locked(), "OnTheStep");
+}
+
 TEST_F(LockOnTest, TiesKeepTheEarlierEnemyAndTheDeadAreNeverLocked) {
     const Handle<CharacterBase> first = Around(20, 3, "First");
     const Handle<CharacterBase> second = Around(20, 6, "Second");
