@@ -6,7 +6,8 @@
 namespace varnel {
 
 /// The HUD during play, at the bottom of the menu stack. It opens the main menu as soon as it wakes, so the game
-/// starts paused, beneath any loading screen or form opened after; the back key opens it again. The main menu hides
+/// starts paused, beneath any loading screen or form opened after; the back key opens it again, and so does the pause
+/// key from anywhere but the death screen, also while the HUD is put away. The main menu hides
 /// it, so each time play resumes it is enabled again and the skill buttons follow the slots anew.
 class GameplayMenu : public Menu<GameplayMenu> {
 public:
@@ -15,7 +16,8 @@ public:
 
 private:
     void OnEnable() override;
-    void Awake() override { OpenMainMenu(); }
+    void Awake() override;
+    void OnPauseKey();
 
     Handle<SkillButtonsUI> _skillButtonsUI;
 
