@@ -18,10 +18,16 @@ namespace {
 constexpr std::string_view kPlayerTag = "Player";
 constexpr float kFadeInSeconds = 0.25f;
 
+/// Brings the HUD back beneath any screen open over the cutscene, such as the pause menu the mission was aborted from.
 void ShowHUD() {
     Log::Info("Showing gameplay menu");
-    if (GameplayMenu::Instance())
-        GameplayMenu::Show();
+    const Handle<GameplayMenu> hud = GameplayMenu::Instance();
+    if (!hud)
+        return;
+    const Handle<MenuBase> above = Menus().Top();
+    GameplayMenu::Show();
+    if (above && above != hud)
+        Menus().Open(above->GetTypeInfo());
 }
 
 } // namespace
