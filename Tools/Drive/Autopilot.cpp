@@ -295,11 +295,11 @@ Autopilot::Outcome Autopilot::LeaveResult() {
 
 Autopilot::Outcome Autopilot::AbortMission() {
     LetGo();
-    // The HUD's pause button where it shows; elsewhere the back key, which may first close a screen over the HUD.
+    // The pause button where the screen shows one; elsewhere the pause key.
     const auto paused = [](const Json& state) { return Shows(state, "Abort"); };
     for (int attempt = 0; attempt < kPauseAttempts && !paused(_state); ++attempt) {
         if (!Click("Pause"))
-            PressBack();
+            PressPause();
         Tick();
     }
     if (!paused(_state))
@@ -310,10 +310,10 @@ Autopilot::Outcome Autopilot::AbortMission() {
                    "Play after the abort");
 }
 
-void Autopilot::PressBack() {
-    _driver.Run("key escape down");
+void Autopilot::PressPause() {
+    _driver.Run("key backquote down");
     _driver.Run(fmt::format("wait {}", kKeyTap));
-    _driver.Run("key escape up");
+    _driver.Run("key backquote up");
 }
 
 // Playing

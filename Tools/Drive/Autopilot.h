@@ -62,7 +62,8 @@ public:
     Outcome PlayUntil(const std::function<bool(const Json&)>& reached, double seconds);
     /// Leaves the result screen by "Continue" and waits for play.
     Outcome LeaveResult();
-    /// Opens the pause menu from the HUD and aborts the running mission there, then waits for play.
+    /// Opens the pause menu, by the pause button where the screen has one and by the pause key elsewhere, aborts the
+    /// running mission there and waits for play.
     Outcome AbortMission();
 
     /// The state read last.
@@ -77,7 +78,7 @@ private:
     bool ClickAny(std::initializer_list<std::string_view> controls);
     /// Waits a tick at a time until `reached`, clicking away any ad on the way.
     Outcome WaitFor(const std::function<bool(const Json&)>& reached, double seconds, std::string_view what);
-    void PressBack();
+    void PressPause();
     void Act();
     void GoTo(Vec3 target, float radius);
     void Fight(const Json& enemy);

@@ -44,6 +44,46 @@ int ErrorsOf(const Json& state) {
     return static_cast<int>(state["errors"].AsNumber());
 }
 
+std::string Text(const Json& value) {
+    return value.IsString() ? value.AsString() : std::string();
+}
+
+Vec3 PositionOf(const Json& state) {
+    const Json::Array& position = state["player"]["position"].AsArray();
+    const auto at = [&](std::size_t axis) { return static_cast<float>(position.at(axis).AsNumber()); };
+    return {at(0), at(1), at(2)};
+}
+
+bool IsHeldForAScene(const Json& state) {
+    return Text(state["player"]["state"]) == "CinematicsState";
+}
+
+bool HasChaseMarker(const Json& state) {
+    const Json& targets = state["mission"]["targets"];
+    return targets.IsArray() &&
+           std::ranges::any_of(targets.AsArray(), [](const Json& target) { return target["kind"] == Json("chase"); });
+}
+
+/// A moment of a mission at which the player may abort.
+struct Moment {
+    std::string_view name;
+    bool (*isNow)(const Json& state);
+};
+
+constexpr std::array kMoments{
+    Moment{"a chase", [](const Json& state) { return HasChaseMarker(state) && !IsHeldForAScene(state); }},
+    Moment{"a dialogue", [](const Json& state) { return Text(state["menu"]) == "DialogueMenu"; }},
+    Moment{"a cinematic",
+           [](const Json& state) {
+               return Text(state["mission"]["step"]) == "CinematicsMissionStep" && IsHeldForAScene(state) &&
+                      Text(state["menu"]) != "DialogueMenu";
+           }},
+    Moment{"a cutscene",
+           [](const Json& state) {
+               return Text(state["mission"]["step"]) == "CutsceneSequenceMissionStep" && IsHeldForAScene(state);
+           }},
+};
+
 /// From an empty profile the autopilot plays every campaign mission in order, then waits for and plays each
 /// free-roam mission of the content as the game starts them, all by input alone, to their result screens; the
 /// stars are kept across a restart.
@@ -103,6 +143,59 @@ TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
     ASSERT_TRUE(pilot.ReachMainMenu());
     EXPECT_EQ(CampaignStars(), earned);
     EXPECT_EQ(ErrorsOf(pilot.Look()), 0);
+}
+
+/// Through the campaign in order, each moment is met once and the mission aborted there from the pause menu: the
+/// player is given back to play with the HUD, the gameplay camera and the music of free roam, and can move.
+TEST(AutopilotTest, AbortingAChaseADialogueACinematicOrACutsceneGivesThePlayerBack) {
+    constexpr double kAfterAbort = 1;
+    constexpr double kWalk = 1;
+    Driver driver(DriveOptions{.seed = 5, .framesPerSecond = kFramesPerSecond});
+    Autopilot pilot(driver);
+    ASSERT_TRUE(pilot.ReachMainMenu());
+    ASSERT_TRUE(pilot.ResumePlay());
+    const Json roaming = pilot.Look();
+    std::set<std::string_view> met;
+    for (const auto& [key, campaign] : MissionManagerSO::Instance().Missions)
+        for (int position = 0; position < static_cast<int>(campaign.Missions.size());) {
+            const Autopilot::Outcome started = pilot.StartCampaignMission(key, position);
+            ASSERT_TRUE(started) << started.reason;
+            const auto waiting = [&](const Moment& moment) { return !met.contains(moment.name); };
+            const auto momentNow = [&](const Json& state) {
+                return std::ranges::find_if(
+                    kMoments, [&](const Moment& moment) { return waiting(moment) && moment.isNow(state); });
+            };
+            const Autopilot::Outcome played = pilot.PlayUntil(
+                [&](const Json& state) {
+                    return momentNow(state) != kMoments.end() || Text(state["menu"]) == "MissionCompleteMenu";
+                },
+                std::numeric_limits<double>::infinity());
+            ASSERT_TRUE(played) << started.reason << ": " << played.reason;
+            const auto moment = momentNow(pilot.State());
+            if (moment == kMoments.end()) {
+                ASSERT_TRUE(pilot.LeaveResult());
+                ++position;
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("aborted {} during {}", started.reason, moment->name));
+            met.insert(moment->name);
+            const Autopilot::Outcome aborted = pilot.AbortMission();
+            ASSERT_TRUE(aborted) << aborted.reason;
+            driver.Run(fmt::format("wait {}", kAfterAbort));
+            const Json back = pilot.Look();
+            EXPECT_EQ(back["hud"], Json(true));
+            EXPECT_EQ(back["camera"]["shot"], roaming["camera"]["shot"]);
+            EXPECT_EQ(back["music"], roaming["music"]);
+            EXPECT_FALSE(IsHeldForAScene(back)) << back["player"].Dump();
+            EXPECT_EQ(back["timeScale"], Json(1.0));
+            EXPECT_EQ(ErrorsOf(back), 0);
+            driver.Run("stick left 0 1");
+            driver.Run(fmt::format("wait {}", kWalk));
+            driver.Run("stick left 0 0");
+            EXPECT_GT(Length(PositionOf(pilot.Look()) - PositionOf(back)), 1.0f) << "the player does not move";
+        }
+    for (const Moment& moment : kMoments)
+        EXPECT_TRUE(met.contains(moment.name)) << "no mission of the campaigns has " << moment.name;
 }
 
 } // namespace
