@@ -23,6 +23,20 @@ constexpr float kCloseEnough = 1.6f;
 constexpr float kFacingCosine = 0.8f;
 /// The stick's push once in reach: enough to keep the lock, too little to run into the enemy.
 constexpr float kNudge = 0.4f;
+/// A marker is as good as reached within this share of its radius: the stick lets go.
+constexpr float kArriveShare = 0.3f;
+/// The camera is left alone while the way ahead is within this angle of its view, radians.
+constexpr float kCameraSlack = 0.6f;
+/// Beyond this angle the camera is turned at full stick, radians.
+constexpr float kCameraFullTurn = 1.2f;
+/// A stick is moved again only for a change larger than this.
+constexpr float kStickChange = 0.02f;
+/// Tricks are thrown in flights above this height, metres, with the stick pushed this long, seconds.
+constexpr float kTrickHeight = 12;
+constexpr double kTrickPush = 0.45;
+/// Jumps on the spot before it tries a few steps to the side, for this long, seconds.
+constexpr int kJumpsBeforeDetour = 2;
+constexpr double kDetourSeconds = 1.5;
 /// Slower than this while steering counts as stuck, metres a second.
 constexpr float kStuckSpeed = 1;
 constexpr double kStuckFor = 0.6;
@@ -87,6 +101,11 @@ bool IsResultShown(const Json& state) {
 bool IsWatching(const Json& state) {
     const Json& playerState = state["player"]["state"];
     return playerState.IsString() && playerState.AsString().find("Cinematics") != std::string::npos;
+}
+
+std::string PlayerStateOf(const Json& state) {
+    const Json& name = state["player"]["state"];
+    return name.IsString() ? name.AsString() : std::string();
 }
 
 Vec3 PlayerPosition(const Json& state) {
@@ -321,8 +340,9 @@ void Autopilot::PressPause() {
 void Autopilot::Act() {
     if (_options.trace)
         *_options.trace << fmt::format("{:.2f} {}\n", _clock, _state.Dump());
-    Hold("k", false);
-    Hold("space", false);
+    // Buttons are tapped: down for one tick.
+    for (const std::string_view tapped : {"k", "space", "l"})
+        Hold(tapped, false);
     if (ClickAny({"Close"}))
         return LetGo();
     if (Shows(_state, "Next")) {
@@ -347,12 +367,17 @@ void Autopilot::Act() {
 }
 
 void Autopilot::GoTo(Vec3 target, float radius) {
-    const Vec3 way = target - PlayerPosition(_state);
-    const float distance = Length(Flat(way));
-    Steer(distance > radius * 0.3f ? Direction(way) : Vec3());
+    const Vec3 toTarget = target - PlayerPosition(_state);
+    const float distance = Length(Flat(toTarget));
+    Vec3 way = Direction(toTarget);
+    if (_clock < _detourUntil)
+        way = Vec3(way.z, 0, -way.x) * _detourSide;
+    Steer(distance > radius * kArriveShare ? way : Vec3());
+    TurnCamera(way);
     // Once on the web lines, it keeps swinging until it is near enough to come down.
     SwingToward(distance, distance > kSwingFrom || _swingPhase > 0);
-    JumpIfStuck(Direction(way));
+    ShowOff(distance > kComeDownWithin);
+    JumpIfStuck(way);
 }
 
 void Autopilot::Fight(const Json& enemy) {
@@ -388,11 +413,49 @@ void Autopilot::Sneak(const Json& enemy) {
     JumpIfStuck(Direction(goal - PlayerPosition(_state)));
 }
 
+void Autopilot::TurnCamera(Vec3 way) {
+    const Vec3 cameraForward = Direction(VectorOf(_state["camera"]["forward"]));
+    const Vec3 right(cameraForward.z, 0, -cameraForward.x);
+    const bool isOnFoot = PlayerStateOf(_state).find("Grounded") != std::string::npos;
+    const float off = std::acos(std::clamp(Dot(cameraForward, way), -1.0f, 1.0f));
+    if (!isOnFoot || Length(way) == 0 || off < kCameraSlack)
+        return TurnView({0, 0});
+    TurnView({std::copysign(std::min(1.0f, off / kCameraFullTurn), Dot(way, right)), 0});
+}
+
+void Autopilot::ShowOff(bool hasTime) {
+    const bool isFlyingHigh = PlayerStateOf(_state) == "AerialState" && PlayerPosition(_state).y > kTrickHeight;
+    if (!isFlyingHigh) {
+        if (PlayerStateOf(_state).find("Grounded") != std::string::npos)
+            _trick = Trick::Ready;
+        if (_trick == Trick::Pushing)
+            _trick = Trick::Done;
+        return TurnView({0, 0});
+    }
+    if (_trick == Trick::Ready && hasTime) {
+        _trick = Trick::Pushing;
+        _trickStart = _clock;
+        TurnView({0, 1});
+    } else if (_trick == Trick::Pushing && _clock - _trickStart >= kTrickPush) {
+        // The stick's flourish, then the equipped skill while still high.
+        _trick = Trick::Done;
+        TurnView({0, 0});
+        Hold("l", true);
+    }
+}
+
+void Autopilot::TurnView(Vec2 push) {
+    if (Length(push - _view) < kStickChange)
+        return;
+    _view = push;
+    _driver.Run(fmt::format("stick right {:.3f} {:.3f}", push.x, push.y));
+}
+
 void Autopilot::Steer(Vec3 direction) {
     const Vec3 cameraForward = Direction(VectorOf(_state["camera"]["forward"]));
     const Vec3 right(cameraForward.z, 0, -cameraForward.x);
     const Vec2 stick(Dot(direction, right), Dot(direction, cameraForward));
-    if (Length(stick - _stick) < 0.02f)
+    if (Length(stick - _stick) < kStickChange)
         return;
     _stick = stick;
     _driver.Run(fmt::format("stick left {:.3f} {:.3f}", stick.x, stick.y));
@@ -415,6 +478,8 @@ void Autopilot::JumpIfStuck(Vec3 way) {
     const float speed = Length(Flat(VectorOf(_state["player"]["velocity"])));
     if (Length(way) == 0 || speed > kStuckSpeed) {
         _stuckSince = -1;
+        if (speed > kStuckSpeed)
+            _stuckJumps = 0;
         return;
     }
     if (_stuckSince < 0)
@@ -422,6 +487,12 @@ void Autopilot::JumpIfStuck(Vec3 way) {
     else if (_clock - _stuckSince > kStuckFor) {
         Hold("space", true);
         _stuckSince = -1;
+        // Jumps that do not get it past: a few steps to the side, each time the other side.
+        if (++_stuckJumps >= kJumpsBeforeDetour) {
+            _stuckJumps = 0;
+            _detourSide = -_detourSide;
+            _detourUntil = _clock + kDetourSeconds;
+        }
     }
 }
 
@@ -442,6 +513,7 @@ void Autopilot::LetGo() {
         _stick = {0, 0};
         _driver.Run("stick left 0 0");
     }
+    TurnView({0, 0});
     _swingPhase = 0;
     _stuckSince = -1;
 }

@@ -66,6 +66,8 @@ public:
     /// running mission there and waits for play.
     Outcome AbortMission();
 
+    /// Game seconds it has played and waited so far.
+    [[nodiscard]] double Clock() const { return _clock; }
     /// The state read last.
     [[nodiscard]] const Json& State() const { return _state; }
     /// Reads the state afresh.
@@ -84,6 +86,11 @@ private:
     void Fight(const Json& enemy);
     void Sneak(const Json& enemy);
     void Steer(Vec3 direction);
+    /// On foot, turns the camera with the right stick towards `way` when it looks well away from it.
+    void TurnCamera(Vec3 way);
+    /// Once a high flight: the trick stick's flourish, then the equipped skill. `hasTime` when far from the marker.
+    void ShowOff(bool hasTime);
+    void TurnView(Vec2 push);
     void SwingToward(float distance, bool wantsToSwing);
     void TapAttack();
     void JumpIfStuck(Vec3 way);
@@ -95,7 +102,15 @@ private:
     Json _state;
     double _clock = 0;
     std::set<std::string, std::less<>> _held;
+    enum class Trick { Ready, Pushing, Done };
+
     Vec2 _stick{0, 0};
+    Vec2 _view{0, 0};
+    Trick _trick = Trick::Ready;
+    double _trickStart = 0;
+    int _stuckJumps = 0;
+    float _detourSide = 1;
+    double _detourUntil = -1;
     double _swingPhase = 0;
     double _stuckSince = -1;
     std::string _stepSeen;

@@ -2,7 +2,9 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Files.h"
+#include "Scripts/Core/Startup/GameManager.h"
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
+#include "Scripts/UI/Menus/MissionCompleteMenu.h"
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
 
@@ -38,6 +40,14 @@ std::map<std::string, int> CampaignStars() {
             if (mission)
                 stars[mission->Name()] = mission->Stars;
     return stars;
+}
+
+/// Game seconds the result screen takes to reveal its stars and the button that leaves.
+constexpr double kRevealSeconds = 10;
+
+bool OffersContinue(const Json& state) {
+    const Json& buttons = state["buttons"];
+    return buttons.IsArray() && std::ranges::count(buttons.AsArray(), Json("Continue")) > 0;
 }
 
 int ErrorsOf(const Json& state) {
@@ -101,12 +111,16 @@ TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
             const Autopilot::Outcome started = start();
             ASSERT_TRUE(started) << started.reason;
             ASSERT_EQ(started.reason, mission);
+            const double playedFrom = pilot.Clock();
             const Autopilot::Outcome played = pilot.PlayMission();
             ASSERT_TRUE(played) << played.reason;
             EXPECT_EQ(ErrorsOf(pilot.State()), 0) << "after " << mission;
+            ASSERT_TRUE(pilot.PlayUntil(OffersContinue, kRevealSeconds)) << "the result shows no way on";
+            const int stars = MissionCompleteMenu::Instance() ? MissionCompleteMenu::Instance()->CurrentStars() : -1;
             const Autopilot::Outcome left = pilot.LeaveResult();
             ASSERT_TRUE(left) << left.reason;
-            std::cout << fmt::format("{}: {:.1f} s\n", mission, WallSeconds(wall));
+            std::cout << fmt::format("{}: {} stars after {:.0f} s of play in {:.1f} s\n", mission, stars,
+                                     pilot.Clock() - playedFrom, WallSeconds(wall));
         };
         for (const auto& [key, campaign] : MissionManagerSO::Instance().Missions) {
             if (!campaign.Active)
@@ -143,6 +157,28 @@ TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
     ASSERT_TRUE(pilot.ReachMainMenu());
     EXPECT_EQ(CampaignStars(), earned);
     EXPECT_EQ(ErrorsOf(pilot.Look()), 0);
+}
+
+/// A marker high in the sky cannot be reached: the autopilot gives up on that step once its budget is spent, names it
+/// and where the player stands, and leaves the mission running rather than ending it any other way.
+TEST(AutopilotTest, GivesUpOnAStepItCannotFinishAndSaysWhy) {
+    constexpr double kBudget = 20;
+    Driver driver(DriveOptions{.seed = 2, .framesPerSecond = kFramesPerSecond});
+    Autopilot pilot(driver, {.stepBudget = kBudget});
+    ASSERT_TRUE(pilot.ReachMainMenu());
+    ASSERT_TRUE(pilot.ResumePlay());
+    const Handle<MissionSequence> unreachable = Assets().Create<MissionSequence>(Json::Parse(R"({
+        "$type": "MissionSequence", "$name": "Test_SkyMarker", "Title": "Sky", "IsFreeRoam": true,
+        "_missions": [{ "$type": "GoToLocationMissionStep", "Location": [62, 400, -60], "Radius": 2 }] })"));
+    ASSERT_TRUE(unreachable);
+    GameManager::Instance()->StartMission(*unreachable);
+    ASSERT_TRUE(pilot.AwaitMission(1));
+    const Autopilot::Outcome played = pilot.PlayMission();
+    EXPECT_FALSE(played);
+    EXPECT_THAT(played.reason, testing::HasSubstr("Test_SkyMarker: gave up on GoToLocationMissionStep after 20 s"));
+    EXPECT_THAT(played.reason, testing::HasSubstr("player at"));
+    EXPECT_EQ(pilot.Look()["mission"]["name"], Json("Test_SkyMarker"));
+    EXPECT_EQ(ErrorsOf(pilot.State()), 0);
 }
 
 /// Through the campaign in order, each moment is met once and the mission aborted there from the pause menu: the
