@@ -8,10 +8,16 @@
 namespace varnel {
 namespace {
 
-/// Beyond this a marker is reached on web lines rather than on foot, metres.
-constexpr float kSwingFrom = 45;
-/// Within this the web is let go of, to come down near the marker, metres.
-constexpr float kComeDownWithin = 25;
+/// When to take to the web lines: beyond `from` metres of a marker, letting go within `until` to come down near it.
+struct SwingRange {
+    float from = 0;
+    float until = 0;
+};
+constexpr SwingRange kToAPlace{.from = 45, .until = 25};
+/// Someone who runs is caught up with on the web while farther than a sprint closes.
+constexpr SwingRange kAfterARunner{.from = 14, .until = 8};
+/// A marker this far above the player is reached by the grapple to the ledges, metres.
+constexpr float kClimbAbove = 4;
 /// The swing button is held for the first part of each beat and let go for the rest, seconds.
 constexpr double kSwingHold = 1.2;
 constexpr double kSwingBeat = 1.8;
@@ -341,7 +347,7 @@ void Autopilot::Act() {
     if (_options.trace)
         *_options.trace << fmt::format("{:.2f} {}\n", _clock, _state.Dump());
     // Buttons are tapped: down for one tick.
-    for (const std::string_view tapped : {"k", "space", "l"})
+    for (const std::string_view tapped : {"k", "space", "l", "z"})
         Hold(tapped, false);
     if (ClickAny({"Close"}))
         return LetGo();
@@ -362,11 +368,13 @@ void Autopilot::Act() {
     if (enemy && isFight)
         return isDetected ? Fight(*enemy) : Sneak(*enemy);
     if (target)
-        return GoTo(VectorOf((*target)["position"]), static_cast<float>((*target)["radius"].AsNumber()));
+        return GoTo(VectorOf((*target)["position"]), static_cast<float>((*target)["radius"].AsNumber()),
+                    (*target)["kind"] == Json("chase"));
     LetGo();
 }
 
-void Autopilot::GoTo(Vec3 target, float radius) {
+void Autopilot::GoTo(Vec3 target, float radius, bool isRunning) {
+    const SwingRange swing = isRunning ? kAfterARunner : kToAPlace;
     const Vec3 toTarget = target - PlayerPosition(_state);
     const float distance = Length(Flat(toTarget));
     Vec3 way = Direction(toTarget);
@@ -375,13 +383,15 @@ void Autopilot::GoTo(Vec3 target, float radius) {
     Steer(distance > radius * kArriveShare ? way : Vec3());
     TurnCamera(way);
     // Once on the web lines, it keeps swinging until it is near enough to come down.
-    SwingToward(distance, distance > kSwingFrom || _swingPhase > 0);
-    ShowOff(distance > kComeDownWithin);
+    SwingToward(distance > swing.from || (_swingPhase > 0 && distance > swing.until));
+    ShowOff(distance > swing.until);
+    if (toTarget.y > kClimbAbove && distance < kToAPlace.until)
+        Hold("z", true);
     JumpIfStuck(way);
 }
 
 void Autopilot::Fight(const Json& enemy) {
-    SwingToward(0, false);
+    SwingToward(false);
     const Vec3 way = VectorOf(enemy["position"]) - PlayerPosition(_state);
     const float distance = Length(Flat(way));
     const bool isFacing = Dot(Direction(VectorOf(_state["player"]["forward"])), Direction(way)) > kFacingCosine;
@@ -394,7 +404,7 @@ void Autopilot::Fight(const Json& enemy) {
 }
 
 void Autopilot::Sneak(const Json& enemy) {
-    SwingToward(0, false);
+    SwingToward(false);
     const Vec3 at = VectorOf(enemy["position"]);
     const Vec3 facing = Direction(VectorOf(enemy["facing"]));
     const Vec3 fromEnemy = Flat(PlayerPosition(_state) - at);
@@ -461,8 +471,8 @@ void Autopilot::Steer(Vec3 direction) {
     _driver.Run(fmt::format("stick left {:.3f} {:.3f}", stick.x, stick.y));
 }
 
-void Autopilot::SwingToward(float distance, bool wantsToSwing) {
-    if (!wantsToSwing || distance < kComeDownWithin) {
+void Autopilot::SwingToward(bool wantsToSwing) {
+    if (!wantsToSwing) {
         _swingPhase = 0;
         return Hold("e", false);
     }

@@ -82,7 +82,8 @@ private:
     Outcome WaitFor(const std::function<bool(const Json&)>& reached, double seconds, std::string_view what);
     void PressPause();
     void Act();
-    void GoTo(Vec3 target, float radius);
+    /// Towards a marker, on foot or on web lines; a marker that `isRunning` is followed on the web from nearer.
+    void GoTo(Vec3 target, float radius, bool isRunning);
     void Fight(const Json& enemy);
     void Sneak(const Json& enemy);
     void Steer(Vec3 direction);
@@ -91,7 +92,8 @@ private:
     /// Once a high flight: the trick stick's flourish, then the equipped skill. `hasTime` when far from the marker.
     void ShowOff(bool hasTime);
     void TurnView(Vec2 push);
-    void SwingToward(float distance, bool wantsToSwing);
+    /// Holds the swing button in a rhythm while `wantsToSwing`, lets go otherwise.
+    void SwingToward(bool wantsToSwing);
     void TapAttack();
     void JumpIfStuck(Vec3 way);
     void Hold(std::string_view key, bool down);
