@@ -17,7 +17,18 @@ TEST_P(DevelopmentScenesTest, OpensInTheEditorAndRunsWithoutErrors) {
     EXPECT_EQ(state["scenes"], (Json::Array{GetParam()}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Development, DevelopmentScenesTest, testing::Values("MissionTestScene", "EffectTestScene"));
+/// Every scene of Content/Scenes/Development.
+std::vector<std::string> DevelopmentScenes() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ContentFiles::ShippedFolder() / "Scenes" / "Development"))
+        if (entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Development, DevelopmentScenesTest, testing::ValuesIn(DevelopmentScenes()));
 
 } // namespace
 } // namespace varnel
