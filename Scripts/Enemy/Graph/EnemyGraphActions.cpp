@@ -25,6 +25,8 @@ VARNEL_REGISTER(RotateTowardsPoint)
 VARNEL_REGISTER(StopNavigationAgent)
 VARNEL_REGISTER(CheckAgentReachDestination)
 VARNEL_REGISTER(CheckNeedToMove)
+VARNEL_REGISTER(CheckEnemyDead)
+VARNEL_REGISTER(CheckTargetWithin)
 
 namespace {
 
@@ -210,6 +212,23 @@ bool CheckAgentReachDestination::OnCheck() {
 bool CheckNeedToMove::OnCheck() {
     const Handle<Enemy> enemy = Agent().GetComponent<Enemy>();
     return enemy && !enemy->AcknowledgedMoveFormation;
+}
+
+bool CheckEnemyDead::OnCheck() {
+    const Handle<Enemy> enemy = Agent().GetComponent<Enemy>();
+    return enemy && (enemy->IsDead() || enemy->BeingTakedown());
+}
+
+std::string CheckTargetWithin::Info() const {
+    return fmt::format("Target within {} m", _distance.Get());
+}
+
+bool CheckTargetWithin::OnCheck() {
+    const Handle<SceneObject> target = ValueOf(_target);
+    if (!target)
+        return false;
+    const Vec3 offset = target->Position() - Agent().Position();
+    return offset.x * offset.x + offset.z * offset.z <= _distance.Get() * _distance.Get();
 }
 
 } // namespace varnel

@@ -142,4 +142,26 @@ class CheckNeedToMove : public ConditionTask {
     VARNEL_CLASS(CheckNeedToMove, ConditionTask)
 };
 
+/// Whether the enemy has died or been taken down, so that nothing of its graph stands it up again.
+class CheckEnemyDead : public ConditionTask {
+    bool OnCheck() override;
+
+    VARNEL_CLASS(CheckEnemyDead, ConditionTask)
+};
+
+/// Whether the object of `_target` is within `_distance` metres of the agent, measured across the ground. Fails
+/// without a target.
+class CheckTargetWithin : public ConditionTask {
+public:
+    [[nodiscard]] std::string Info() const override;
+
+private:
+    bool OnCheck() override;
+
+    Param<Handle<TransformVariable>> _target;
+    Param<float> _distance = 1;
+
+    VARNEL_CLASS(CheckTargetWithin, ConditionTask, _target, _distance)
+};
+
 } // namespace varnel

@@ -2,6 +2,7 @@
 
 #include "Engine/Loop/Random.h"
 #include "Engine/Loop/Time.h"
+#include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/MoveCommands.h"
@@ -50,6 +51,12 @@ void PatrolingManager::Start() {
 void PatrolingManager::Update() {
     if (!_patrolingArea)
         return;
+    if (_recruitRadius > 0)
+        Recruit();
+    if (IsAlarmed()) {
+        BreakOffWalks();
+        return;
+    }
     const float now = Time::Now();
     for (std::size_t unit = 0; unit < _units.size(); ++unit) {
         PatrolingData& data = _units[unit];
@@ -64,6 +71,40 @@ void PatrolingManager::Update() {
         if (data.nextMoveTime > 0 && data.nextMoveTime < now)
             MoveUnit(unit);
     }
+}
+
+// A walk broken off ends with failure, which schedules the unit's next move for after the alarm.
+void PatrolingManager::BreakOffWalks() {
+    for (std::size_t unit = 0; unit < _units.size(); ++unit) {
+        const std::shared_ptr<CommandBase> walk = _progress[unit].move.lock();
+        if (!walk || IsRetired(unit))
+            continue;
+        _units[unit].Unit->ForceStopAndClearCommands();
+    }
+}
+
+void PatrolingManager::Recruit() {
+    for (int index = 0; index < static_cast<int>(_patrolingArea->Points().size()); ++index) {
+        const Handle<PatrolPoint> point = _patrolingArea->PointAt(index);
+        if (!point || point->Occupied())
+            continue;
+        for (const Handle<Enemy>& enemy : Scenes().FindComponents<Enemy>()) {
+            const Handle<AIController> controller = enemy->GetComponent<AIController>();
+            if (!controller || enemy->IsDead() || IsUnit(*controller) ||
+                Distance(enemy->Owner().Position(), point->Position()) > _recruitRadius)
+                continue;
+            Log::Info("{} takes {} onto its ring at point {}", Owner().Name(), enemy->Owner().Name(), index);
+            point->SetOccupied(true);
+            _units.push_back({controller, index, kNoMove});
+            _progress.push_back({.holdsPoint = true});
+            ScheduleNextMove(_units.size() - 1);
+            break;
+        }
+    }
+}
+
+bool PatrolingManager::IsUnit(const AIController& controller) const {
+    return std::ranges::any_of(_units, [&](const PatrolingData& data) { return data.Unit.Id() == controller.Id(); });
 }
 
 void PatrolingManager::MoveUnits() {

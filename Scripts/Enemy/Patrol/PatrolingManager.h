@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Variables/Variable.h"
 
 #include <memory>
 
@@ -15,7 +16,11 @@ class PatrolingArea;
 /// animation and a walk on their AIControllers.
 ///
 /// A unit that dies or goes gives back the point it holds and takes no more. A move that the unit's queue refuses or
-/// drops is tried again after the next wait.
+/// drops is tried again after the next wait. While the player is detected the units stop walking the ring: a walk
+/// under way is broken off, and the ring is taken up again once the alarm is over.
+///
+/// With a `_recruitRadius`, an enemy placed later (as a mission places its guards) that stands that close to a free
+/// point becomes a unit holding it.
 class PatrolingManager : public Component {
 public:
     struct PatrolingData {
@@ -32,6 +37,9 @@ public:
     std::vector<float> nextMoveTimeRange{4, 7};
 
     [[nodiscard]] const std::vector<PatrolingData>& Units() const { return _units; }
+    /// Metres from a free point within which an enemy that is no unit yet is taken on; 0 takes on nobody.
+    float _recruitRadius = 0;
+
     /// Moves every unit on now.
     void MoveUnits();
 
@@ -46,6 +54,10 @@ private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    [[nodiscard]] bool IsAlarmed() const { return _playerDetected && _playerDetected->Value(); }
+    void BreakOffWalks();
+    void Recruit();
+    [[nodiscard]] bool IsUnit(const AIController& controller) const;
 
     void MoveUnit(std::size_t unit);
     [[nodiscard]] bool IsRetired(std::size_t unit) const;
@@ -55,10 +67,12 @@ private:
     void ScheduleNextMove(std::size_t unit);
 
     Handle<PatrolingArea> _patrolingArea;
+    Handle<BoolVariable> _playerDetected;
     std::vector<PatrolingData> _units;
     std::vector<Progress> _progress;
 
-    VARNEL_CLASS(PatrolingManager, Component, _patrolingArea, _units, nextMoveTimeRange)
+    VARNEL_CLASS(PatrolingManager, Component, _patrolingArea, _units, nextMoveTimeRange, _playerDetected,
+                 _recruitRadius)
 };
 
 } // namespace varnel

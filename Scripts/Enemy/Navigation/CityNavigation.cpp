@@ -1,0 +1,75 @@
+#include "Scripts/Enemy/Navigation/CityNavigation.h"
+
+#include "Engine/Core/Log.h"
+#include "Scripts/Environment/City/CityGenerator.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(CityNavigation)
+
+namespace {
+
+/// The pavement around a block stands this high above the street.
+constexpr float kKerbHeight = 0.15f;
+/// From below the streets to above the highest roof an enemy may stand on.
+constexpr float kBakeFloor = -2;
+constexpr float kBakeCeiling = 420;
+
+} // namespace
+
+void CityNavigation::Start() {
+    const Handle<CityGenerator> city = GetComponent<CityGenerator>();
+    if (!city) {
+        Log::Error("CityNavigation on {} has no CityGenerator beside it", Owner().Name());
+        return;
+    }
+    const CityLayout& layout = city->Layout();
+    for (const BlockPlan& block : layout.blocks)
+        for (const BuildingPlan& building : block.buildings)
+            if (building.isFightRoof)
+                PlaceLadders(building);
+    if (!(_bakeStep > 0)) {
+        Log::Error("CityNavigation on {} needs a bake step above 0, not {}", Owner().Name(), _bakeStep);
+        return;
+    }
+    StartRoutine(BakeCity(layout.bounds));
+}
+
+// One ladder up the middle of each wall, so that an enemy from any street beside the building finds one.
+void CityNavigation::PlaceLadders(const BuildingPlan& building) {
+    if (building.tiers.empty())
+        return;
+    const Footprint& footprint = building.tiers.front().footprint;
+    const Vec2 center = footprint.Center();
+    const Vec2 half = footprint.size * 0.5f;
+    const float roof = building.tiers.front().top;
+    for (const Vec2 side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+        const Vec2 wall = center + side * half;
+        const Vec2 foot = wall + side * _ladderReach;
+        const Vec2 top = wall - side * _ladderReach;
+        SceneObject& ladder = Owner().CreateChild(fmt::format("Ladder {}", _ladders.size()));
+        NavigationLink& link = ladder.AddComponent<NavigationLink>([&](NavigationLink& added) {
+            added.startPoint = ladder.InverseTransformPoint({foot.x, kKerbHeight, foot.y});
+            added.endPoint = ladder.InverseTransformPoint({top.x, roof, top.y});
+        });
+        _ladders.push_back(Handle<NavigationLink>::FromId(link.Id()));
+    }
+}
+
+Routine CityNavigation::BakeCity(Rect bounds) {
+    const Handle<SceneObject> player = _player ? _player->Value() : nullptr;
+    const Vec2 start = player ? Vec2(player->Position().x, player->Position().z) : bounds.Center();
+    std::vector<Vec2> squares;
+    for (float z = bounds.min.y; z < bounds.Max().y; z += _bakeStep)
+        for (float x = bounds.min.x; x < bounds.Max().x; x += _bakeStep)
+            squares.emplace_back(x + _bakeStep / 2, z + _bakeStep / 2);
+    std::ranges::stable_sort(squares, {}, [&](Vec2 square) { return Distance(square, start); });
+    for (const Vec2 square : squares) {
+        co_await NextFrame();
+        Navigation::Bake(Bounds{{square.x, (kBakeFloor + kBakeCeiling) / 2, square.y},
+                                {_bakeStep, kBakeCeiling - kBakeFloor, _bakeStep}});
+    }
+    _isBaked = true;
+}
+
+} // namespace varnel
