@@ -8,6 +8,9 @@ constexpr float kStepsPerDoubling = 4;
 constexpr float kLargestSprite = 1400;
 constexpr int kSmallGlyphs = 40;
 constexpr int kLargeGlyphs = 80;
+/// Twice the detail takes four times the texels; packing on shelves wastes some, so only this share of the atlas
+/// counts as room.
+constexpr double kUsableShare = 0.7;
 
 /// Repeats the outermost pixels once, so that filtering never picks up a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -25,11 +28,14 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 Rect Atlas::Find(const Sprite& sprite, float pixelsPerUnit) {
     const float longestSide = std::max(sprite.size.x, sprite.size.y);
-    const float wanted = Clamp(pixelsPerUnit, 1 / longestSide, kLargestSprite / longestSide);
+    const float wanted = Clamp(pixelsPerUnit * _spriteDetail, 1 / longestSide, kLargestSprite / longestSide);
     const float step = std::ceil(std::log2(wanted) * kStepsPerDoubling);
     const auto [entry, isNew] = _sprites.try_emplace({sprite.Id(), static_cast<int>(step)});
-    if (isNew)
-        entry->second = Add(sprite.Rasterize(glm::ceil(sprite.size * std::exp2(step / kStepsPerDoubling))));
+    if (isNew) {
+        const Bitmap bitmap = sprite.Rasterize(glm::ceil(sprite.size * std::exp2(step / kStepsPerDoubling)));
+        entry->second = Add(bitmap);
+        _spriteTexels += static_cast<std::int64_t>(bitmap.size.x + 2) * (bitmap.size.y + 2);
+    }
     return entry->second;
 }
 
@@ -37,9 +43,28 @@ Atlas::Glyph Atlas::Find(FontStyle style, int glyph, float pixelsPerEm) {
     const int fieldSize = pixelsPerEm < kLargeGlyphs ? kSmallGlyphs : kLargeGlyphs;
     const auto [entry, isNew] = _glyphs.try_emplace({style, glyph, fieldSize});
     if (isNew)
-        if (const Font::Field field = Font::Of(style).DistanceField(glyph, fieldSize); !field.bitmap.pixels.empty())
+        if (const Font::Field field = Font::Of(style).DistanceField(glyph, fieldSize); !field.bitmap.pixels.empty()) {
             entry->second = {Add(field.bitmap), field.bounds};
+            _glyphTexels += static_cast<std::int64_t>(field.bitmap.size.x + 2) * (field.bitmap.size.y + 2);
+        }
     return entry->second;
+}
+
+void Atlas::Coarsen() {
+    Clear();
+    _spriteDetail = std::max(_spriteDetail / 2, kCoarsestSpriteDetail);
+}
+
+bool Atlas::CanRefine() const {
+    constexpr int kMoreTexelsWhenRefined = 4;
+    const double room = kUsableShare * kSize * kSize;
+    return _spriteDetail < 1 && !_hasOverflowed &&
+           static_cast<double>(_glyphTexels + kMoreTexelsWhenRefined * _spriteTexels) < room;
+}
+
+void Atlas::Refine() {
+    Clear();
+    _spriteDetail = std::min(_spriteDetail * 2, 1.0f);
 }
 
 void Atlas::Clear() {
@@ -48,6 +73,8 @@ void Atlas::Clear() {
     _shelves.clear();
     _uploads.clear();
     _hasOverflowed = false;
+    _spriteTexels = 0;
+    _glyphTexels = 0;
     Add({{2, 2}, std::vector(4, glm::u8vec4(255))});
 }
 

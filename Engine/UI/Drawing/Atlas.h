@@ -11,6 +11,8 @@ namespace varnel {
 class Atlas {
 public:
     static constexpr int kSize = 2048;
+    /// The coarsest share of the asked resolution that sprites are drawn at.
+    static constexpr float kCoarsestSpriteDetail = 1.0f / 8;
 
     struct Glyph {
         Rect texels;
@@ -32,6 +34,15 @@ public:
     /// Something found no room, and was given the wrong texels: clear, and draw the frame again.
     [[nodiscard]] bool HasOverflowed() const { return _hasOverflowed; }
     void Clear();
+    /// Clears, and draws sprites from now on at half the detail, so that a screen of large pictures fits. Glyphs
+    /// keep theirs.
+    void Coarsen();
+    /// Whether the sprites would fit again at twice their present detail, which is below the full one.
+    [[nodiscard]] bool CanRefine() const;
+    /// Clears, and draws sprites at twice their present detail.
+    void Refine();
+    /// The share of the resolution asked for at which sprites are drawn: 1, or less after Coarsen.
+    [[nodiscard]] float SpriteDetail() const { return _spriteDetail; }
     /// What the texture still lacks.
     [[nodiscard]] std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
@@ -49,6 +60,10 @@ private:
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     bool _hasOverflowed = false;
+    float _spriteDetail = 1;
+    /// Reserved since the last Clear, rims included.
+    std::int64_t _spriteTexels = 0;
+    std::int64_t _glyphTexels = 0;
 };
 
 } // namespace varnel
