@@ -37,7 +37,10 @@ public:
     /// Clears, and draws sprites from now on at half the detail, so that a screen of large pictures fits. Glyphs
     /// keep theirs.
     void Coarsen();
-    /// Whether the sprites would fit again at twice their present detail, which is below the full one.
+    /// Starts counting what the next frame draws.
+    void BeginFrame();
+    /// Whether what the last frame drew would fit again with sprites at twice their present detail, which is below
+    /// the full one.
     [[nodiscard]] bool CanRefine() const;
     /// Clears, and draws sprites at twice their present detail.
     void Refine();
@@ -47,6 +50,15 @@ public:
     [[nodiscard]] std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
 private:
+    /// What the atlas holds of one picture, and when a frame last drew it.
+    template <class Texels>
+    struct Entry {
+        Texels texels;
+        /// What it would take with sprites at twice the detail, rims included.
+        std::int64_t refinedArea = 0;
+        int frame = -1;
+    };
+
     struct Shelf {
         glm::ivec2 next;
         int height;
@@ -55,15 +67,21 @@ private:
     Rect Add(const Bitmap& bitmap);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
-    std::map<std::pair<ObjectId, int>, Rect> _sprites;
-    std::map<std::tuple<FontStyle, int, int>, Glyph> _glyphs;
+    /// Counts the entry once towards this frame's use.
+    template <class Texels>
+    void Use(Entry<Texels>& entry);
+    /// The pixels that a sprite is drawn in at that detail.
+    [[nodiscard]] static glm::ivec2 RasterSize(const Sprite& sprite, float pixelsPerUnit, float detail);
+
+    std::map<std::pair<ObjectId, int>, Entry<Rect>> _sprites;
+    std::map<std::tuple<FontStyle, int, int>, Entry<Glyph>> _glyphs;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     bool _hasOverflowed = false;
     float _spriteDetail = 1;
-    /// Reserved since the last Clear, rims included.
-    std::int64_t _spriteTexels = 0;
-    std::int64_t _glyphTexels = 0;
+    int _frame = 0;
+    /// What the pictures that this frame has drawn would take with sprites at twice the detail.
+    std::int64_t _refinedTexels = 0;
 };
 
 } // namespace varnel

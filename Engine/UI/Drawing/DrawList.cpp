@@ -38,6 +38,7 @@ void DrawList::Build(std::span<Widget* const> widgets) {
 }
 
 void DrawList::PaintAll(std::span<Widget* const> widgets) {
+    _atlas.BeginFrame();
     _vertices.clear();
     _batches.clear();
     for (Widget* widget : widgets)
