@@ -43,11 +43,22 @@ std::vector<std::string> Texts() {
     return texts;
 }
 
+std::vector<Control> Controls() {
+    std::vector<Control> controls;
+    for (const Selectable* control : ReachableControls()) {
+        const std::vector<std::string> texts = TextsOn(*control);
+        controls.push_back({.caption = texts.empty() ? control->Name() : texts.front(),
+                            .bounds = control->Placed().ScreenBounds(),
+                            .isInteractable = control->interactable});
+    }
+    return controls;
+}
+
 std::vector<std::string> Buttons() {
     std::vector<std::string> captions;
-    for (const Selectable* control : ReachableControls())
-        if (const std::vector<std::string> texts = TextsOn(*control); control->interactable)
-            captions.push_back(texts.empty() ? control->Name() : texts.front());
+    for (const Control& control : Controls())
+        if (control.isInteractable)
+            captions.push_back(control.caption);
     return captions;
 }
 

@@ -8,6 +8,8 @@ constexpr float kStepsPerDoubling = 4;
 constexpr float kLargestSprite = 1400;
 constexpr int kSmallGlyphs = 40;
 constexpr int kLargeGlyphs = 80;
+/// Packing on shelves wastes some of the atlas, so only this share counts as room for finer pictures.
+constexpr double kUsableShare = 0.8;
 
 /// Repeats the outermost pixels once, so that filtering never picks up a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -23,23 +25,63 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 } // namespace
 
-Rect Atlas::Find(const Sprite& sprite, float pixelsPerUnit) {
+glm::ivec2 Atlas::RasterSize(const Sprite& sprite, float pixelsPerUnit, float detail) {
     const float longestSide = std::max(sprite.size.x, sprite.size.y);
-    const float wanted = Clamp(pixelsPerUnit, 1 / longestSide, kLargestSprite / longestSide);
+    const float wanted = Clamp(pixelsPerUnit * detail, 1 / longestSide, kLargestSprite / longestSide);
     const float step = std::ceil(std::log2(wanted) * kStepsPerDoubling);
-    const auto [entry, isNew] = _sprites.try_emplace({sprite.Id(), static_cast<int>(step)});
-    if (isNew)
-        entry->second = Add(sprite.Rasterize(glm::ceil(sprite.size * std::exp2(step / kStepsPerDoubling))));
-    return entry->second;
+    return glm::ivec2(glm::ceil(sprite.size * std::exp2(step / kStepsPerDoubling)));
+}
+
+Rect Atlas::Find(const Sprite& sprite, float pixelsPerUnit) {
+    const glm::ivec2 size = RasterSize(sprite, pixelsPerUnit, _spriteDetail);
+    // Keyed by the size drawn, which comes in a few steps a doubling.
+    const auto [entry, isNew] = _sprites.try_emplace({sprite.Id(), size.x * kSize + size.y});
+    if (isNew) {
+        entry->second.texels = Add(sprite.Rasterize(size));
+        const glm::ivec2 refined = RasterSize(sprite, pixelsPerUnit, std::min(_spriteDetail * 2, 1.0f)) + 2;
+        entry->second.refinedArea = static_cast<std::int64_t>(refined.x) * refined.y;
+    }
+    Use(entry->second);
+    return entry->second.texels;
 }
 
 Atlas::Glyph Atlas::Find(FontStyle style, int glyph, float pixelsPerEm) {
     const int fieldSize = pixelsPerEm < kLargeGlyphs ? kSmallGlyphs : kLargeGlyphs;
     const auto [entry, isNew] = _glyphs.try_emplace({style, glyph, fieldSize});
     if (isNew)
-        if (const Font::Field field = Font::Of(style).DistanceField(glyph, fieldSize); !field.bitmap.pixels.empty())
-            entry->second = {Add(field.bitmap), field.bounds};
-    return entry->second;
+        if (const Font::Field field = Font::Of(style).DistanceField(glyph, fieldSize); !field.bitmap.pixels.empty()) {
+            entry->second.texels = {Add(field.bitmap), field.bounds};
+            entry->second.refinedArea = static_cast<std::int64_t>(field.bitmap.size.x + 2) * (field.bitmap.size.y + 2);
+        }
+    Use(entry->second);
+    return entry->second.texels;
+}
+
+template <class Texels>
+void Atlas::Use(Entry<Texels>& entry) {
+    if (entry.frame != _frame)
+        _refinedTexels += entry.refinedArea;
+    entry.frame = _frame;
+}
+
+void Atlas::BeginFrame() {
+    ++_frame;
+    _refinedTexels = 0;
+}
+
+void Atlas::Coarsen() {
+    Clear();
+    _spriteDetail = std::max(_spriteDetail / 2, kCoarsestSpriteDetail);
+}
+
+bool Atlas::CanRefine() const {
+    const double room = kUsableShare * kSize * kSize;
+    return _spriteDetail < 1 && !_hasOverflowed && static_cast<double>(_refinedTexels) < room;
+}
+
+void Atlas::Refine() {
+    Clear();
+    _spriteDetail = std::min(_spriteDetail * 2, 1.0f);
 }
 
 void Atlas::Clear() {
@@ -48,6 +90,7 @@ void Atlas::Clear() {
     _shelves.clear();
     _uploads.clear();
     _hasOverflowed = false;
+    _refinedTexels = 0;
     Add({{2, 2}, std::vector(4, glm::u8vec4(255))});
 }
 

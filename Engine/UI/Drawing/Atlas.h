@@ -11,6 +11,8 @@ namespace varnel {
 class Atlas {
 public:
     static constexpr int kSize = 2048;
+    /// The coarsest share of the asked resolution that sprites are drawn at.
+    static constexpr float kCoarsestSpriteDetail = 1.0f / 8;
 
     struct Glyph {
         Rect texels;
@@ -32,10 +34,31 @@ public:
     /// Something found no room, and was given the wrong texels: clear, and draw the frame again.
     [[nodiscard]] bool HasOverflowed() const { return _hasOverflowed; }
     void Clear();
+    /// Clears, and draws sprites from now on at half the detail, so that a screen of large pictures fits. Glyphs
+    /// keep theirs.
+    void Coarsen();
+    /// Starts counting what the next frame draws.
+    void BeginFrame();
+    /// Whether what the last frame drew would fit again with sprites at twice their present detail, which is below
+    /// the full one.
+    [[nodiscard]] bool CanRefine() const;
+    /// Clears, and draws sprites at twice their present detail.
+    void Refine();
+    /// The share of the resolution asked for at which sprites are drawn: 1, or less after Coarsen.
+    [[nodiscard]] float SpriteDetail() const { return _spriteDetail; }
     /// What the texture still lacks.
     [[nodiscard]] std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
 private:
+    /// What the atlas holds of one picture, and when a frame last drew it.
+    template <class Texels>
+    struct Entry {
+        Texels texels;
+        /// What it would take with sprites at twice the detail, rims included.
+        std::int64_t refinedArea = 0;
+        int frame = -1;
+    };
+
     struct Shelf {
         glm::ivec2 next;
         int height;
@@ -44,11 +67,21 @@ private:
     Rect Add(const Bitmap& bitmap);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
-    std::map<std::pair<ObjectId, int>, Rect> _sprites;
-    std::map<std::tuple<FontStyle, int, int>, Glyph> _glyphs;
+    /// Counts the entry once towards this frame's use.
+    template <class Texels>
+    void Use(Entry<Texels>& entry);
+    /// The pixels that a sprite is drawn in at that detail.
+    [[nodiscard]] static glm::ivec2 RasterSize(const Sprite& sprite, float pixelsPerUnit, float detail);
+
+    std::map<std::pair<ObjectId, int>, Entry<Rect>> _sprites;
+    std::map<std::tuple<FontStyle, int, int>, Entry<Glyph>> _glyphs;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     bool _hasOverflowed = false;
+    float _spriteDetail = 1;
+    int _frame = 0;
+    /// What the pictures that this frame has drawn would take with sprites at twice the detail.
+    std::int64_t _refinedTexels = 0;
 };
 
 } // namespace varnel

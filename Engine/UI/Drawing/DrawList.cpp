@@ -22,14 +22,23 @@ DrawList::Edge DrawList::Edge::OfGlyph(float pixelsPerEm, float spread) {
 }
 
 void DrawList::Build(std::span<Widget* const> widgets) {
+    // Pictures drawn coarser for an earlier, fuller screen are drawn finely again once they would fit.
+    if (_atlas.CanRefine())
+        _atlas.Refine();
     PaintAll(widgets);
-    if (_atlas.HasOverflowed()) {
-        _atlas.Clear();
+    if (!_atlas.HasOverflowed())
+        return;
+    // First as it is, in case the atlas only holds pictures of earlier frames; then coarser, until the frame fits.
+    _atlas.Clear();
+    PaintAll(widgets);
+    while (_atlas.HasOverflowed() && _atlas.SpriteDetail() > Atlas::kCoarsestSpriteDetail) {
+        _atlas.Coarsen();
         PaintAll(widgets);
     }
 }
 
 void DrawList::PaintAll(std::span<Widget* const> widgets) {
+    _atlas.BeginFrame();
     _vertices.clear();
     _batches.clear();
     for (Widget* widget : widgets)

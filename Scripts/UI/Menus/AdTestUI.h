@@ -53,9 +53,10 @@ private:
     Handle<TextLabel> adsEnabledText;
     Handle<TextLabel> rewardMessageText;
     Handle<SceneObject> rewardPanel;
+    /// Taken on the first frame.
+    Handle<AppLovinMaxController> adController;
     bool adsEnabled = true;
 
-    Handle<AppLovinMaxController> adController;
     RoutineHandle _hideRewardPanel;
 
     VARNEL_CLASS(AdTestUI, MenuBase, loadInterstitialButton, showInterstitialButton, loadRewardedButton,

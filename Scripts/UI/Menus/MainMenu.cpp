@@ -8,6 +8,7 @@
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
 #include "Scripts/Services/Ads/AppLovinMaxController.h"
+#include "Scripts/Services/Cloud/GPGSBootstrap.h"
 #include "Scripts/UI/Menus/AbilitiesMenu.h"
 #include "Scripts/UI/Menus/AdTestUI.h"
 #include "Scripts/UI/Menus/MissionMenu.h"
@@ -28,10 +29,9 @@ bool IsAdOnScreen() {
     return card && card->Owner().IsActiveSelf();
 }
 
-void HoldGame(bool isPaused) {
+void HoldSound(bool isPaused) {
     AudioManager::Instance().MuteBGM2(isPaused, true);
     StaticVariables::InvokeGamePauseStateChanged(isPaused);
-    Time::SetScale(isPaused ? 0.0f : 1.0f);
 }
 
 } // namespace
@@ -46,7 +46,8 @@ void CountdownUI::SetCountdownValue(int value) {
 }
 
 void CountdownUI::StartCountdown(int duration, std::function<void()> onComplete) {
-    SetCountdownValue(duration);
+    if (duration > 0)
+        SetCountdownValue(duration);
     StartRoutine(Countdown(duration, std::move(onComplete)));
 }
 
@@ -70,7 +71,7 @@ void MainMenu::OnEnable() {
     Log::Info("Menu opened");
     _isResuming = false;
     LockInput(false);
-    HoldGame(true);
+    HoldSound(true);
     const bool isMissionRunning = static_cast<bool>(MissionSequenceRunner::Instance());
     if (_abortMissionUI)
         _abortMissionUI->SetActive(isMissionRunning);
@@ -78,13 +79,20 @@ void MainMenu::OnEnable() {
         _missionSelectionUI->SetActive(!isMissionRunning);
     if (_adTestUI)
         _adTestUI->SetActive(World::IsEditor());
+    Time::SetScale(0);
 }
 
 void MainMenu::OnDisable() {
     Log::Info("Menu closed");
     DetachAdHandlers();
     _isResuming = false;
-    HoldGame(false);
+    HoldSound(false);
+    Time::SetScale(1);
+}
+
+void MainMenu::LateUpdate() {
+    const Handle<MenuBase> top = Menus().Top();
+    ShowControls(!_isResuming && top.Get() == this);
 }
 
 void MainMenu::OnGameplayButtonClicked() {
@@ -134,6 +142,10 @@ void MainMenu::OnAdTestButtonClicked() {
         AdTestUI::Show();
 }
 
+void MainMenu::InitGPGS() {
+    GPGSBootstrap::Instance().InitializeGPGS(nullptr);
+}
+
 void MainMenu::OnBackPressed() {
     OnGameplayButtonClicked();
 }
@@ -170,10 +182,14 @@ Routine MainMenu::CloseWhenNoAdShows() {
 }
 
 void MainMenu::LockInput(bool isLocked) const {
-    if (_controls) {
+    if (_controls)
         _controls->takesPointers = !isLocked;
-        _controls->SetAlpha(isLocked ? 0.0f : 1.0f);
-    }
+    ShowControls(!isLocked);
+}
+
+void MainMenu::ShowControls(bool isShown) const {
+    if (_controls)
+        _controls->SetAlpha(isShown ? 1.0f : 0.0f);
 }
 
 void PauseMenu::OnEnable() {

@@ -9,8 +9,8 @@ namespace varnel {
 class CountdownUI : public Component {
 public:
     void SetCountdownValue(int value);
-    /// Shows `duration`, then each lower number for a second, then calls `onComplete`; 0 or less completes at once.
-    /// The count stops when the object is deactivated.
+    /// Shows `duration`, then each lower number for a second, then calls `onComplete`; 0 or less completes at once,
+    /// showing no number. The count stops when the object is deactivated.
     void StartCountdown(int duration, std::function<void()> onComplete);
 
 private:
@@ -39,6 +39,8 @@ public:
     void OnAbilitiesButtonClicked();
     void OnSettingsButtonClicked();
     void OnAdTestButtonClicked();
+    /// Asks the device's game services to sign the player in, reporting to nobody.
+    void InitGPGS();
     /// Resumes, as the play button does.
     void OnBackPressed() override;
 
@@ -47,6 +49,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    /// Shows the controls only while this menu is on top, so that its texts never show through a screen over it.
+    void LateUpdate() override;
     void OnAppOpenAdClosed();
     void OnAppOpenAdFailedToShow() { OnAppOpenAdClosed(); }
     void DetachAdHandlers();
@@ -54,6 +58,7 @@ private:
     /// Closes this menu, whatever stands above it, once no ad is on the screen.
     Routine CloseWhenNoAdShows();
     void LockInput(bool isLocked) const;
+    void ShowControls(bool isShown) const;
 
     Handle<CountdownUI> _countdownUI;
     /// Shown only while a mission runs.
@@ -62,14 +67,14 @@ private:
     Handle<SceneObject> _missionSelectionUI;
     /// Shown only in the editor.
     Handle<SceneObject> _adTestUI;
-    /// What the player presses; locked while resuming.
+    /// What the player presses; locked and hidden while resuming or covered by another screen.
     Handle<CanvasGroup> _controls;
 
     bool _isResuming = false;
 
     VARNEL_CLASS(MainMenu, MenuBase, _countdownUI, _abortMissionUI, _missionSelectionUI, _adTestUI, _controls,
                  OnGameplayButtonClicked, OnAbortMissionClicked, OnMissionButtonClicked, OnAbilitiesButtonClicked,
-                 OnSettingsButtonClicked, OnAdTestButtonClicked)
+                 OnSettingsButtonClicked, OnAdTestButtonClicked, InitGPGS)
 };
 
 /// A bare screen that pauses the game while it is open. Nothing in the game opens it.

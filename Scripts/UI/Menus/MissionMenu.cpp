@@ -52,6 +52,10 @@ void MissionButtonUI::Setup(Handle<MissionSequence> missionSequence, int level) 
     const bool hasMission = static_cast<bool>(missionSequence);
     if (_btnImage)
         _btnImage->sprite = hasMission ? _activeSprite : _inactiveSprite;
+    if (button)
+        button->interactable = hasMission;
+    OnActivate.Invoke(*this, {Json(hasMission)});
+    OnDeactivate.Invoke(*this, {Json(!hasMission)});
     const bool isUnlocked = hasMission && missionSequence->Unlocked;
     if (_lockImage)
         _lockImage->Owner().SetActive(!isUnlocked);
@@ -80,6 +84,11 @@ void MissionButtonUI::OpenMissionDetails() {
 
 void MissionButtonUI::PlayMission() {
     StartMission(_missionSequence, _missionButtonPressedEvent, Owner());
+}
+
+void MissionButtonUI::ShowMissionDetails() {
+    if (_missionSequence)
+        OnShowMissionDetails.Invoke(*this, {Json(_missionSequence->Name())});
 }
 
 Event<>& MissionMenu::OnMissionDataUpdated() {

@@ -35,6 +35,8 @@ public:
     void OpenMissionDetails();
     /// Starts the mission without closing any screen.
     void PlayMission();
+    /// Passes the mission, when there is one, to what content lists under OnShowMissionDetails.
+    void ShowMissionDetails();
     [[nodiscard]] int Level() const { return _level; }
     [[nodiscard]] Handle<MissionSequence> Mission() const { return _missionSequence; }
 
@@ -50,11 +52,17 @@ private:
     Handle<ScriptableEventObject> _missionButtonPressedEvent;
 
     Handle<MissionSequence> _missionSequence;
+    /// Called in Setup with true when the button has a mission.
+    MethodCalls OnActivate;
+    /// Called in Setup with true when the button has no mission.
+    MethodCalls OnDeactivate;
+    /// Called by ShowMissionDetails with the mission.
+    MethodCalls OnShowMissionDetails;
     int _level = 0;
 
     VARNEL_CLASS(MissionButtonUI, Component, _btnImage, _activeSprite, _inactiveSprite, _levelText, _lockImage,
-                 _starsContainer, _collectedStarColor, _uncollectedStarColor, _missionButtonPressedEvent,
-                 OpenMissionDetails)
+                 _starsContainer, _collectedStarColor, _uncollectedStarColor, _missionButtonPressedEvent, OnActivate,
+                 OnDeactivate, OnShowMissionDetails, OpenMissionDetails, PlayMission, ShowMissionDetails)
 };
 
 /// Campaigns, then the missions of one. The campaign list is built once, on the first frame; the mission list each

@@ -5,6 +5,12 @@
 #include "Scripts/UI/Rows.h"
 
 namespace varnel {
+namespace {
+
+/// As many as stand in the top third of a short screen, where they hide nothing that the player must press.
+constexpr std::size_t kMostToasts = 4;
+
+} // namespace
 
 VARNEL_REGISTER(NotificationManagerUI)
 
@@ -27,7 +33,19 @@ void NotificationManagerUI::ShowNotification(std::string_view message, Notificat
     Log::Info("Showing notification: {}", message);
 }
 
+void NotificationManagerUI::MakeRoom() const {
+    std::vector<SceneObject*> standing;
+    for (const auto& toast : notificationParent->Children())
+        if (!toast->IsBeingDestroyed())
+            standing.push_back(toast.get());
+    for (std::size_t i = 0; i + kMostToasts <= standing.size(); ++i) {
+        KillTweens(*standing[i]);
+        standing[i]->Destroy();
+    }
+}
+
 void NotificationManagerUI::AddToast(std::string_view message) {
+    MakeRoom();
     SceneObject& toast = Instantiate(*notificationTemplate, notificationParent);
     if (const Handle<UIWithDescription> row = toast.GetComponent<UIWithDescription>())
         row->SetDescription(message);

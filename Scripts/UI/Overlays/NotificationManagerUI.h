@@ -8,7 +8,8 @@ namespace varnel {
 /// All kinds look alike.
 VARNEL_DEFINE_ENUM(NotificationType, Info, Warning, Error)
 
-/// Short messages for the player that stack up, stay a while and fade, on real time.
+/// Short messages for the player that stack up, stay a while and fade, on real time. A stack that would run down the
+/// screen lets its oldest go early.
 class NotificationManagerUI : public SceneSingleton<NotificationManagerUI> {
 public:
     /// An editor-only message is dropped. A manager without a list or a template only logs the message.
@@ -20,6 +21,8 @@ public:
 private:
     void Awake() override;
     void AddToast(std::string_view message);
+    /// Removes the oldest toasts until there is room for one more.
+    void MakeRoom() const;
 
     Handle<SceneObject> notificationParent;
     /// Has a UIWithDescription on its root.

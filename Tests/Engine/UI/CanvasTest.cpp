@@ -87,6 +87,29 @@ TEST_F(CanvasTest, AScreenIsOneBatchAndOutlivesAFullAtlas) {
     EXPECT_FALSE(list.Pictures().HasOverflowed());
 }
 
+// More large pictures than the atlas holds are drawn coarser rather than blank, and finely again once they would fit.
+TEST_F(CanvasTest, PicturesTooLargeForTheAtlasAreDrawnCoarserUntilTheyFitAgain) {
+    Screen() = {2340, 1080};
+    std::string pictures;
+    for (const char* sprite : {"Burst", "DotFade", "Disc", "Ring"})
+        pictures += fmt::format(R"({}{{"name": "{}", "components": {{"RectTransform": {{"size": [1100, 1100]}},
+                                    "Image": {{"sprite": "{}"}}}}}})",
+                                pictures.empty() ? "" : ",", sprite, sprite);
+    Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [{}]}})", pictures));
+    DrawList list;
+    list.Build(Canvases().Layout());
+    EXPECT_FALSE(list.Pictures().HasOverflowed());
+    EXPECT_LT(list.Pictures().SpriteDetail(), 1);
+
+    for (const char* sprite : {"Burst", "DotFade", "Disc"})
+        Scenes().Find(sprite)->SetActive(false);
+    // A step finer a frame.
+    for (int frame = 0; frame < 4; ++frame)
+        list.Build(Canvases().Layout());
+    EXPECT_FALSE(list.Pictures().HasOverflowed());
+    EXPECT_EQ(list.Pictures().SpriteDetail(), 1);
+}
+
 TEST_F(CanvasTest, BadInterfaceContentIsReported) {
     (void)Assets().Create<Sprite>(Json::Parse(R"({"$type": "Sprite", "shapes": [{"path": "M0,0 L5,5 Z 7"}]})"));
     EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("path")));

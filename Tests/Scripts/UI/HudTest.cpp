@@ -48,6 +48,16 @@ TEST_F(HudTest, ToastsStackAndTimeOutEvenInAPause) {
     EXPECT_FALSE(log.Contains("hidden"));
 }
 
+TEST_F(HudTest, ABurstOfToastsKeepsOnlyTheNewestFew) {
+    Spawn(R"({"template": "Notifications"})");
+    for (const char* message : {"1", "2", "3", "4", "5", "6"})
+        NotificationManagerUI::Instance().ShowNotification(message);
+    Step();
+    EXPECT_THAT(Texts(), ElementsAre("3", "4", "5", "6"));
+    Run(3.6f);
+    EXPECT_THAT(Texts(), IsEmpty()) << "the ones let go early leave nothing to run later";
+}
+
 TEST_F(HudTest, AToastStaysThreeSecondsThenFadesForHalfASecond) {
     Spawn(R"({"template": "Notifications"})");
     NotificationManagerUI::Instance().ShowNotification("saved");

@@ -98,6 +98,7 @@ TEST_F(MainMenuTest, ScreensOpenedFromTheMenuKeepTheGamePausedAndBackReturnsToIt
     EXPECT_EQ(Menus().Top(), SettingsMenu::Instance().As<MenuBase>());
     Run(1);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(ScreenReader::Texts(), Not(Contains("Play"))) << "nothing of the menu shows through";
     Input().SetPadButton("buttonEast", true);
     Step();
     Input().SetPadButton("buttonEast", false);
@@ -105,6 +106,7 @@ TEST_F(MainMenuTest, ScreensOpenedFromTheMenuKeepTheGamePausedAndBackReturnsToIt
     EXPECT_FALSE(SettingsMenu::Instance());
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_THAT(pauseEvents, ElementsAre(true));
+    EXPECT_THAT(ScreenReader::Buttons(), Contains("Play"));
 }
 
 TEST_F(MainMenuTest, TheCountdownClosesTheMainMenuEvenUnderAnotherScreen) {
@@ -170,6 +172,7 @@ TEST_F(MainMenuTest, ACountdownOfZeroCompletesAtOnce) {
     bool isComplete = false;
     object.GetComponent<CountdownUI>()->StartCountdown(0, [&] { isComplete = true; });
     EXPECT_TRUE(isComplete);
+    EXPECT_EQ(object.GetComponent<TextLabel>()->Text(), "") << "no number is shown";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 namespace varnel {
 namespace {
 
+using testing::IsEmpty;
+
 /// Seconds of play between two presses: a quick player, and short enough to keep the run cheap.
 constexpr double kBetweenPresses = 0.1;
 /// A screen may stand without a way out this long, as the countdown or a loading screen does, and no longer.
@@ -66,7 +68,7 @@ void ClickAtRandom(std::uint64_t seed, int presses) {
         const Json after = driver.Run("state");
         const Look look = LookAt(after);
         SCOPED_TRACE(fmt::format("seed {}, press {}: {}\n{}", seed, press, history, after.Dump()));
-        ASSERT_EQ(after["errors"], Json(0));
+        ASSERT_THAT(log.TakeErrors(), IsEmpty());
         ASSERT_FALSE(look.isPausedWithoutMenu);
         withoutWayOut = look.hasWayOut ? 0 : withoutWayOut + kBetweenPresses;
         ASSERT_LT(withoutWayOut, kLongestWithoutWayOut);
