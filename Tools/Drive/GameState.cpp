@@ -112,8 +112,8 @@ Json DescribeMission() {
     Json target;
     Json::Array targets;
     for (const MissionStep* step : steps) {
-        if (const auto* located = dynamic_cast<const LocationBasedMissionStep*>(step); located && target.IsNull())
-            target = ToJson(located->Location);
+        if (const std::optional<Vec3> goal = step->Target(); goal && target.IsNull())
+            target = ToJson(*goal);
         if (Json marked = DescribeTarget(*step); !marked.IsNull())
             targets.push_back(std::move(marked));
     }

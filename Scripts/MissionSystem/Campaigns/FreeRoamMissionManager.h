@@ -15,6 +15,8 @@ public:
         VARNEL_RECORD(FreeRoamMissionConfig, missionSequence)
     };
 
+    [[nodiscard]] std::span<const FreeRoamMissionConfig> Configs() const { return _freeRoamMissionConfigs; }
+
 private:
     void Update() override;
 

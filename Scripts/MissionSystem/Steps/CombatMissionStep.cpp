@@ -21,6 +21,19 @@ std::string CombatMissionStep::StepInfo() const {
     return fmt::format(kObjective, m_spawnedEnemies, m_totalEnemies);
 }
 
+std::optional<Vec3> CombatMissionStep::Target() const {
+    const Handle<SceneObject> player = Scenes().FindWithTag("Player");
+    std::optional<Vec3> nearest;
+    for (const Handle<Enemy>& enemy : _enemies) {
+        if (!enemy || enemy->IsDead())
+            continue;
+        const Vec3 position = enemy->Owner().Position();
+        if (!nearest || (player && Distance(position, player->Position()) < Distance(*nearest, player->Position())))
+            nearest = position;
+    }
+    return nearest;
+}
+
 bool CombatMissionStep::StartStep() {
     MissionStep::StartStep();
     ScreenFade::Instance().FadeOut();

@@ -23,6 +23,8 @@ public:
     bool IsStealth = false;
 
     [[nodiscard]] std::string StepInfo() const override;
+    /// The living enemy nearest the player.
+    [[nodiscard]] std::optional<Vec3> Target() const override;
     bool StartStep() override;
     void UpdateStep() override;
     bool CompleteStep() override;

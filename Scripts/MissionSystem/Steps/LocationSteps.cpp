@@ -15,6 +15,11 @@ constexpr std::string_view kPlayerTag = "Player";
 
 } // namespace
 
+std::string GoToLocationMissionStep::StepInfo() const {
+    const std::string authored = MissionStep::StepInfo();
+    return authored.empty() ? "Go to target location" : authored;
+}
+
 bool GoToLocationMissionStep::StartStep() {
     LocationBasedMissionStep::StartStep();
     m_player = Scenes().FindWithTag(kPlayerTag);

@@ -13,7 +13,8 @@ public:
     /// Metres.
     float Radius = 100;
 
-    [[nodiscard]] std::string StepInfo() const override { return "Go to target location"; }
+    /// The authored text, or "Go to target location".
+    [[nodiscard]] std::string StepInfo() const override;
     bool StartStep() override;
     void UpdateStep() override;
     bool CompleteStep() override;

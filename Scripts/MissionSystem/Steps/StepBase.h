@@ -57,6 +57,8 @@ public:
     [[nodiscard]] bool HandsOverDirectly() const { return NoFade || SkipAd(); }
     /// The runner switches the dialogue camera on while a step that stages a cinematic starts.
     [[nodiscard]] virtual bool UsesDialogueCamera() const { return false; }
+    /// Where the player should head for now, in world space; absent when the step leads nowhere.
+    [[nodiscard]] virtual std::optional<Vec3> Target() const { return std::nullopt; }
 
     VARNEL_CLASS(MissionStep, StepBase, NoFade)
 };
@@ -66,6 +68,8 @@ class LocationBasedMissionStep : public MissionStep {
 public:
     /// World position, metres.
     Vec3 Location;
+
+    [[nodiscard]] std::optional<Vec3> Target() const override { return Location; }
 
     VARNEL_CLASS(LocationBasedMissionStep, MissionStep, Location)
 };

@@ -70,6 +70,15 @@ bool TargetCameraTurn::Update(const SceneObject& player, const SceneObject& targ
 
 // Chase
 
+std::string ChaseMissionStep::StepInfo() const {
+    const std::string authored = MissionStep::StepInfo();
+    return authored.empty() ? "Chase " + TargetEntityID : authored;
+}
+
+std::optional<Vec3> ChaseMissionStep::Target() const {
+    return m_target ? std::optional(m_target->Position()) : std::nullopt;
+}
+
 bool ChaseMissionStep::StartStep() {
     MissionStep::StartStep();
     m_targetEntity = EntityManager::Instance().GetEntity(TargetEntityID);
@@ -219,6 +228,15 @@ void ChaseMissionStep::StopLookAtTarget() {
 }
 
 // Interact
+
+std::string InteractMissionStep::StepInfo() const {
+    const std::string authored = MissionStep::StepInfo();
+    return authored.empty() ? "Interact with " + TargetID : authored;
+}
+
+std::optional<Vec3> InteractMissionStep::Target() const {
+    return m_target ? std::optional(m_target->Position()) : std::nullopt;
+}
 
 bool InteractMissionStep::StartStep() {
     MissionStep::StartStep();

@@ -64,7 +64,10 @@ public:
     bool LoopWaypoints = false;
     bool TeleportToFirstWaypoint = false;
 
-    [[nodiscard]] std::string StepInfo() const override { return "Chase " + TargetEntityID; }
+    /// The authored text, or "Chase " + the target's id.
+    [[nodiscard]] std::string StepInfo() const override;
+    /// The fleeing target while it is there.
+    [[nodiscard]] std::optional<Vec3> Target() const override;
     bool StartStep() override;
     void UpdateStep() override;
     bool CompleteStep() override;
@@ -123,7 +126,9 @@ public:
     bool SmoothCameraMovement = true;
     float CameraLookSpeedMultiplier = 1;
 
-    [[nodiscard]] std::string StepInfo() const override { return "Interact with " + TargetID; }
+    /// The authored text, or "Interact with " + the target's id.
+    [[nodiscard]] std::string StepInfo() const override;
+    [[nodiscard]] std::optional<Vec3> Target() const override;
     bool StartStep() override;
     void UpdateStep() override;
     bool CompleteStep() override;

@@ -17,6 +17,19 @@ constexpr float kButtonPop = 0.9f;
 constexpr float kButtonPopSeconds = 0.1f;
 /// The camera aims this far above the speaker's feet: at the face, so that the shot frames head and shoulders.
 constexpr float kLookHeight = 1.4f;
+/// Degrees the camera swings about the speaker, tried in order, when another speaker would stand in the shot.
+constexpr std::array<float, 5> kShotSwings{0, 35, -35, 70, -70};
+/// Metres: a character's middle this close to the line of sight blocks it.
+constexpr float kShotClearance = 0.7f;
+constexpr float kBodyMiddle = 1;
+
+/// Whether `point` is within kShotClearance of the segment from `from` to `to`.
+bool Blocks(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 line = to - from;
+    const float lengthSquared = Dot(line, line);
+    const float along = lengthSquared > 0 ? std::clamp(Dot(point - from, line) / lengthSquared, 0.0f, 1.0f) : 0;
+    return Distance(point, from + line * along) < kShotClearance;
+}
 
 void Pop(SceneObject& object, float scale, float seconds) {
     KillTweens(object);
@@ -113,9 +126,7 @@ void DialogueMenu::FocusCameraOnSpeaker(const std::string& speakerID) {
         return;
     SceneObject& speaker = m_currentSpeaker->Owner();
     const Vec3 feet = speaker.Position();
-    const Vec3 forward = speaker.Forward();
-    camera->SetPosition(
-        {feet.x + forward.x * _cameraDistance, feet.y + _cameraHeight, feet.z + forward.z * _cameraDistance});
+    camera->SetPosition(ShotPosition(speaker));
     camera->LookAt(feet + kUp * kLookHeight);
     if (const Handle<VirtualCamera> virtualCamera = camera->GetComponent<VirtualCamera>()) {
         virtualCamera->lookAt = speaker;
@@ -167,6 +178,26 @@ void DialogueMenu::CleanUp() {
     m_currentDialogueIndex = 0;
     m_isClosing = false;
     Menus().Dismiss(*this);
+}
+
+Vec3 DialogueMenu::ShotPosition(const SceneObject& speaker) const {
+    const Vec3 feet = speaker.Position();
+    const Vec3 face = feet + kUp * kLookHeight;
+    const Vec3 forward(speaker.Forward().x, 0, speaker.Forward().z);
+    const auto place = [&](float swing) {
+        return feet + AngleAxis(swing, kUp) * forward * _cameraDistance + kUp * _cameraHeight;
+    };
+    for (const float swing : kShotSwings) {
+        const Vec3 position = place(swing);
+        const bool clear = std::ranges::none_of(Characters, [&](const auto& entry) {
+            const Handle<CinematicsCharacter>& other = entry.second;
+            return other && &other->Owner() != &speaker &&
+                   Blocks(other->Owner().Position() + kUp * kBodyMiddle, position, face);
+        });
+        if (clear)
+            return position;
+    }
+    return place(kShotSwings.front());
 }
 
 Handle<SceneObject> DialogueMenu::DialogueCamera() const {

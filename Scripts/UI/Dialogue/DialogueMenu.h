@@ -45,6 +45,8 @@ private:
     void StartDialogueInternal(std::vector<Dialogue> dialogues, std::function<void()> onComplete);
     void DisplayCurrentDialogue();
     void FocusCameraOnSpeaker(const std::string& speakerID);
+    /// In front of the speaker, swung round it as far as it takes for no other speaker to stand in the shot.
+    [[nodiscard]] Vec3 ShotPosition(const SceneObject& speaker) const;
     void ShowPortrait(const CinematicsCharacter& speaker);
     void EndDialogue();
     void CleanUp();

@@ -84,6 +84,27 @@ TEST_F(DialogueMissionStepTest, GoesLineByLineFramingEachSpeakerOnceListedAndEnd
     EXPECT_EQ(log.Count("mission DialogueMissionStep completed"), 1);
 }
 
+// Face to face at arm's length, each would hide the other from a camera straight in front: it swings round instead.
+TEST_F(DialogueMissionStepTest, ASpeakerStandingInTheShotIsFramedRoundNotThrough) {
+    sal->Owner().SetPosition({0, 0, 1.5f});
+    DialogueMissionStep& step = *(talk = Talk({"player", "Sal"}, {{"player", "Hi."}, {"Sal", "Hello."}}));
+    step.StartStep();
+    Step();
+    for (SceneObject* speaker : {&*player, &sal->Owner()}) {
+        SCOPED_TRACE(speaker->Name());
+        const SceneObject& other = speaker == &*player ? sal->Owner() : *player;
+        const Vec3 face = speaker->Position() + Vec3(0, 1.4f, 0);
+        const Vec3 shot = camera->Position();
+        EXPECT_NEAR(Distance(Vec3(shot.x, 0, shot.z), speaker->Position()), 3, 0.01f);
+        EXPECT_GT(Dot(shot - speaker->Position(), speaker->Forward()), 0) << "the camera is behind the speaker";
+        // The other's middle stays clear of the line of sight.
+        const Vec3 middle = other.Position() + Vec3(0, 1, 0);
+        const float along = std::clamp(Dot(middle - shot, face - shot) / Dot(face - shot, face - shot), 0.0f, 1.0f);
+        EXPECT_GT(Distance(middle, shot + (face - shot) * along), 0.5f);
+        DialogueMenu::Instance()->ContinueDialogue();
+    }
+}
+
 TEST_F(DialogueMissionStepTest, AnAliasSpeaksForTheDialogueAndIsDroppedAfterIt) {
     DialogueMissionStep& step = *(talk = Talk({"Grocer"}, {{"Grocer", "Apples!"}}));
     step.NPCIDMapper = {{"Sal", "Grocer"}};
