@@ -34,7 +34,11 @@ constexpr float kWallProbeOut = 0.5f;
 constexpr float kWallProbeRange = 3;
 /// The feet stop this far short of the wall's face.
 constexpr float kFeetGap = 0.02f;
-/// How fast the body tips onto the wall and back upright, per second.
+/// How far the upright body leans out from the wall, in metres out per metre up: running up or down it, where it
+/// faces the wall, and running along it, where it faces the way it runs.
+constexpr float kLeanRunningUp = 0.3f;
+constexpr float kLeanRunningAlong = 0.6f;
+/// How fast the body turns into its stance on the wall, per second.
 constexpr float kWallTiltRate = 12;
 constexpr float kWallLookAhead = 1.5f;
 constexpr float kWallCameraPull = 2;
@@ -68,6 +72,29 @@ constexpr int kLandingFromPoint = 0;
 constexpr int kLandingFromEdge = 2;
 
 constexpr RigidbodyConstraints kFreezeRotationAndHeight{.positionY = true, .rotation = true};
+
+/// The body on a wall: upright, leaning out from it, and how far its feet stand off the face so that the leaning
+/// body clears it.
+struct WallStance {
+    Quat rotation;
+    float standOff = 0;
+};
+
+/// Running up or down the wall the body faces it, running along it the body faces the way it runs, and in between
+/// it turns as far as the run goes across. Absent for a wall without a horizontal normal.
+std::optional<WallStance> StanceOnWall(Vec3 runDirection, Vec3 normal, float bodyRadius) {
+    const Vec3 out = Utility::AsXZOnlyV3(normal);
+    if (SquaredLength(out) <= 0)
+        return std::nullopt;
+    const Vec3 outward = Normalized(out);
+    const Vec3 along = Utility::AsXZOnlyV3(ProjectOnPlane(runDirection, outward));
+    const float alongShare = std::min(1.0f, Length(along));
+    const Vec3 facing = alongShare > 0 ? Lerp(-outward, Normalized(along), alongShare) : -outward;
+    const Vec3 up = Normalized(kUp + outward * Lerp(kLeanRunningUp, kLeanRunningAlong, alongShare));
+    // The lean carries the body's lowest sphere out from the feet by its radius times the lean's sine.
+    const float standOff = bodyRadius * (1 - Dot(up, outward)) + kFeetGap;
+    return WallStance{LookRotation(Normalized(ProjectOnPlane(facing, up)), up), standOff};
+}
 
 Handle<GrapplePointDetectorSO> Detector() {
     return GrapplePointDetectorSO::Instance();
@@ -173,11 +200,14 @@ void WallRunState::OnFixedUpdate() {
     const Handle<WallDetection> detection = _wallDetection.Get();
 
     wallRun->OrientateWallRunInput();
-    Run(*body, orientation->Forward(), normal, detection);
+    const Handle<CapsuleCollider> capsule = transform->GetComponent<CapsuleCollider>();
+    const std::optional<WallStance> stance =
+        StanceOnWall(orientation->Forward(), normal, capsule ? capsule->radius : 0);
+    Run(*body, orientation->Forward(), normal, detection, stance ? stance->standOff : kFeetGap);
     SetMixer();
-    // Feet on the wall: the body's up leaves the wall and its front faces the way it runs.
-    transform->SetRotation(
-        Slerp(transform->Rotation(), orientation->Rotation(), std::min(1.0f, kWallTiltRate * Time::kFixedDelta)));
+    if (stance)
+        transform->SetRotation(
+            Slerp(transform->Rotation(), stance->rotation, std::min(1.0f, kWallTiltRate * Time::kFixedDelta)));
 
     const Vec3 position = transform->Position();
     const bool wallAhead =
@@ -190,14 +220,15 @@ void WallRunState::OnFixedUpdate() {
 
 // The velocity is set rather than pushed: a force would land in the next step on top of the cap, and the run would go
 // faster than its speed by a whole step's push.
-void WallRunState::Run(Rigidbody& body, Vec3 runDirection, Vec3 normal, const Handle<WallDetection>& detection) const {
+void WallRunState::Run(Rigidbody& body, Vec3 runDirection, Vec3 normal, const Handle<WallDetection>& detection,
+                       float standOff) const {
     const float stick = ValueOf(_inputMag);
     const float topSpeed = stick * ValueOf(_movementSpeed);
     const Vec3 along =
         ProjectOnPlane(body.Velocity(), normal) + runDirection * (stick * kWallRunForce * Time::kFixedDelta);
     float pull = kWallPullSpeed;
     if (detection && detection->AttachedToWallRayCast(-normal, false, normal * kWallProbeOut, kWallProbeRange)) {
-        const float gap = detection->LastHit().distance - kWallProbeOut - kFeetGap;
+        const float gap = detection->LastHit().distance - kWallProbeOut - standOff;
         pull = std::clamp(gap * kWallPullRate, 0.0f, kWallPullSpeed);
     }
     body.SetVelocity(ClampLength(along, topSpeed) - normal * pull);
@@ -233,10 +264,14 @@ void WallRunJumpState::OnEnter() {
     if (rb) {
         const Handle<WallDetection> detection = _wallDetection.Get();
         const Vec3 normal = ValueOf(_wallNormal);
+        // Looked for above the usual probe: the run leaves its wall as soon as the wall stops a stride ahead, while
+        // the face still reaches past the body's middle.
         const bool wallEnded =
-            detection && !detection->AttachedToWallRayCast(-normal, false, normal * kWallProbeOut, kWallProbeRange);
+            detection && !detection->AttachedToWallRayCast(
+                             -normal, false, normal * kWallProbeOut + kUp * kTopOutProbeRise, kWallProbeRange);
+        m_topOutDirection = wallEnded ? Utility::AsXZOnlyV3(-normal) : kZero;
         if (wallEnded)
-            rb->SetVelocity(Utility::AsXZOnlyV3(-normal) * kTopOutForwardSpeed + kUp * kTopOutUpSpeed);
+            rb->SetVelocity(m_topOutDirection * kTopOutForwardSpeed + kUp * kTopOutUpSpeed);
         else if (rb->Velocity().y < kWallJumpUpSpeed)
             rb->SetVelocity(Utility::WithY(rb->Velocity(), kWallJumpUpSpeed));
     }
@@ -246,6 +281,12 @@ void WallRunJumpState::OnEnter() {
 void WallRunJumpState::HandleInput() {
     if (!rb)
         return;
+    // Until the feet clear the edge the face stops the body; the push onto the roof is kept up until they do.
+    if (SquaredLength(m_topOutDirection) > 0) {
+        rb->SetVelocity(Utility::WithY(m_topOutDirection * kTopOutForwardSpeed, rb->Velocity().y));
+        CharacterRotator::LerpLookTowardsDirection(*transform, m_topOutDirection);
+        return;
+    }
     const Vec3 horizontal = Utility::AsXZOnlyV3(rb->Velocity());
     if (ValueOf(_inputDetected))
         PhysicsUtility::ChangeVelocityByLerping(*rb, ValueOf(_input) * Length(horizontal), kWallJumpSteerRate);

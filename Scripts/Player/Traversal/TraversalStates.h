@@ -10,9 +10,10 @@ class WallDetection;
 class WallRun;
 class WebShooterManager;
 
-/// Holds the player on a wall without gravity, feet on it, and runs across it the way the stick points: along the
-/// wall, up it or down it, at up to `_movementSpeed` times the stick; leaving, the player stands upright again, clear
-/// of the wall. Each physics step tells the graph through `_wallDetected` whether the wall goes on ahead.
+/// Holds the player on a wall without gravity, upright and leaning out from it with the feet on its face, and runs
+/// across it the way the stick points: along the wall, up it or down it, at up to `_movementSpeed` times the stick;
+/// leaving, the player stands straight again, clear of the wall. Each physics step tells the graph through
+/// `_wallDetected` whether the wall goes on ahead.
 class WallRunState : public StateBase {
 protected:
     void OnEnter() override;
@@ -33,8 +34,10 @@ protected:
 
 private:
     [[nodiscard]] Handle<Rigidbody> Body() const;
-    /// Along the wall towards `runDirection` at up to the stick's share of the run speed, the feet drawn onto it.
-    void Run(Rigidbody& body, Vec3 runDirection, Vec3 normal, const Handle<WallDetection>& detection) const;
+    /// Along the wall towards `runDirection` at up to the stick's share of the run speed, the feet drawn to
+    /// `standOff` metres from its face.
+    void Run(Rigidbody& body, Vec3 runDirection, Vec3 normal, const Handle<WallDetection>& detection,
+             float standOff) const;
     void SetMixer() const;
     /// Moves the upright body out along the wall's normal until its capsule clears the wall.
     void StepOutOfTheWall() const;
@@ -44,20 +47,23 @@ private:
 };
 
 /// The leap off a wall: at least 20 m/s upward, the leap animation of the side the player ran to, then a flight
-/// without drag that the stick steers. Where the wall has ended at the player's height, the leap goes over its top
-/// instead: up past the edge and on over the roof.
+/// without drag that the stick steers. Where the wall ends just above the player, the leap goes over its top
+/// instead: up past the edge and, sliding up the face until clear of it, on over the roof.
 class WallRunJumpState : public AerialState {
 protected:
     void OnEnter() override;
     [[nodiscard]] bool AirResistance() const override { return false; }
     void HandleInput() override;
 
+    // The wall run and wall detection are the aerial state's own parameters.
     Param<Handle<Vector3Variable>> _wallNormal;
     Param<Handle<RigidbodyVariable>> _rb;
-    Param<Handle<WallRun>> _wallRun;
-    Param<Handle<WallDetection>> _wallDetection;
 
-    VARNEL_CLASS(WallRunJumpState, AerialState, _wallNormal, _rb, _wallRun, _wallDetection)
+private:
+    /// Over the top of the wall, horizontally; zero for a plain leap.
+    Vec3 m_topOutDirection = kZero;
+
+    VARNEL_CLASS(WallRunJumpState, AerialState, _wallNormal, _rb)
 };
 
 /// Carries the kinematic player in a straight line to the grapple detector's attach point at `_speed` metres a

@@ -35,7 +35,8 @@ protected:
     }
 
     /// Runs at the tower beside the start, jumps at it with the swing button held, and runs up it until the wall
-    /// ends and the player leaps over its top; then lets go and steers onto the roof. The roof state, or absent.
+    /// ends and the player leaps over its top onto the roof; lets go of the swing button on the leap. The state on
+    /// the roof, or absent.
     std::optional<Json> RunUpTheTowerOntoItsRoof() {
         Do("key w down");
         Do("key d down");
@@ -47,11 +48,11 @@ protected:
         if (!WaitForState(10, "WallRunJumpState"))
             return std::nullopt;
         Do("key e up");
-        Do("key d down");
-        std::optional<Json> onRoof = WaitUntil(4, [](const Json& state) {
+        leapTop = 0;
+        std::optional<Json> onRoof = WaitUntil(4, [&](const Json& state) {
+            leapTop = std::max(leapTop, PositionOf(state).y);
             return (StateOf(state) == "LandingState" || IsGrounded(state)) && PositionOf(state).y > kRoofHeight;
         });
-        Do("key d up");
         Do("key w up");
         return onRoof;
     }
@@ -88,7 +89,12 @@ protected:
         EXPECT_EQ(State()["errors"].AsNumber(), 0);
     }
 
+    /// The highest point of the last leap off the wall.
+    float leapTop = 0;
     static constexpr float kRoofHeight = 50;
+    /// The lowest roof of the tower beside the start, and the face the player runs up.
+    static constexpr float kTowerRoofHeight = 87.5f;
+    static constexpr float kTowerWestFace = 79.24f;
     /// The gantries' beams are 9 m up; the player stands on top.
     static constexpr float kBeamHeight = 9;
 
@@ -98,7 +104,15 @@ protected:
 TEST_F(TraversalPlayTest, FromTheStreetThePlayerRunsUpAWallAndOntoItsRoof) {
     const std::optional<Json> roof = RunUpTheTowerOntoItsRoof();
     ASSERT_TRUE(roof) << "no wall run up to the roof";
-    EXPECT_EQ((*roof)["errors"].AsNumber(), 0);
+    // Over the top, not up into the air: a plain leap off the wall would rise 10 m.
+    EXPECT_LT(leapTop, kTowerRoofHeight + 4);
+    // Standing on it: the leap over the top carried the body clear of the face it ran up.
+    Do("wait 1");
+    const Json standing = State();
+    EXPECT_TRUE(IsGrounded(standing)) << StateOf(standing);
+    EXPECT_NEAR(PositionOf(standing).y, kTowerRoofHeight, 0.3);
+    EXPECT_GT(PositionOf(standing).x, kTowerWestFace + 1);
+    EXPECT_EQ(standing["errors"].AsNumber(), 0);
 }
 
 TEST_F(TraversalPlayTest, OffARoofThePlayerGrapplesBackToItsEdgeAndVaultsOverIt) {
