@@ -4,11 +4,16 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 
+#include <numbers>
+
 namespace varnel {
 namespace {
 
 /// Keeps the corners of the widest view within 0.2 m of the eye.
 constexpr float kCloseQuartersNearPlane = 0.05f;
+/// The vertical tremble runs at a rate unrelated to the horizontal one, so that the two never settle into a line.
+constexpr float kUpRateRatio = 1.37f;
+constexpr float kUpPhase = 1.1f;
 
 Handle<VirtualCamera> Foremost() {
     Handle<VirtualCamera> foremost;
@@ -64,9 +69,31 @@ void CameraBrain::SwitchTo(VirtualCamera& next) {
     next.ForgetMotion();
 }
 
+void CameraBrain::Shake(float seconds, float amplitude, float frequency) {
+    if (seconds <= 0)
+        return;
+    _shake = Tremble{seconds, amplitude, frequency};
+}
+
+Vec3 CameraBrain::AdvanceShake(Quat rotation) {
+    if (!_shake)
+        return kZero;
+    _shake->elapsed += Time::RealDelta();
+    if (_shake->elapsed >= _shake->seconds) {
+        _shake.reset();
+        return kZero;
+    }
+    const float fade = 1 - _shake->elapsed / _shake->seconds;
+    const float phase = 2 * std::numbers::pi_v<float> * _shake->frequency * _shake->elapsed;
+    const float across = std::sin(phase);
+    const float up = std::sin(phase * kUpRateRatio + kUpPhase);
+    return rotation * Vec3(across, up, 0) * (_shake->amplitude * fade);
+}
+
 void CameraBrain::Show(const View& view) {
     _shown = view;
-    Owner().SetPositionAndRotation(view.position, view.rotation);
+    _shakeOffset = AdvanceShake(view.rotation);
+    Owner().SetPositionAndRotation(view.position + _shakeOffset, view.rotation);
     const Handle<Camera> camera = GetComponent<Camera>();
     if (!camera || _usualNearPlane == 0)
         return;

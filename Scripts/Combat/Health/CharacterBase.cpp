@@ -29,8 +29,8 @@ void CharacterBase::Awake() {
     ResetHealth();
 }
 
-void CharacterBase::TakeDamage(float damage, Vec3 attackDirection, AttackType attackType, float knockbackDistance,
-                               float upKnockDistance, bool lookAtAttackDirection) {
+void CharacterBase::TakeDamage(float damage, Vec3 attackDirection, varnel::AttackType attackType,
+                               float knockbackDistance, float upKnockDistance, bool lookAtAttackDirection) {
     if (IsDead() || Unattackable)
         return;
     _attackType = attackType;
@@ -43,12 +43,12 @@ void CharacterBase::TakeDamage(float damage, Vec3 attackDirection, AttackType at
         ReceiveHit(attackType, attackDirection, knockbackDistance, upKnockDistance, lookAtAttackDirection);
 }
 
-void CharacterBase::TakeDamage(AttackExecution& attackExecution) {
+void CharacterBase::TakeDamage(varnel::AttackExecution& attackExecution) {
     _attackExecution = &attackExecution;
     TakeDamage(attackExecution.Damage, attackExecution.AttackDirection(), attackExecution.AttackType);
 }
 
-void CharacterBase::ReceiveHit(AttackType /*type*/, Vec3 attackDirection, float knockbackDistance,
+void CharacterBase::ReceiveHit(varnel::AttackType /*type*/, Vec3 attackDirection, float knockbackDistance,
                                float knockupDistance, bool lookAtAttackDirection) {
     if (IsDead()) {
         Log::Error("{} is dead", Owner().Name());
@@ -109,7 +109,7 @@ void CharacterBase::SetRagdoll(bool enableRagdoll) {
         body->SetKinematic(enableRagdoll);
 }
 
-void CharacterBase::PlayHitAnimation(AttackType type) {
+void CharacterBase::PlayHitAnimation(varnel::AttackType type) {
     if (const Handle<Animator> animator = GetComponent<Animator>())
         animator->Play(fmt::format("{}{}", kHitStatePrefix, type));
 }

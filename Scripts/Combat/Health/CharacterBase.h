@@ -27,18 +27,18 @@ public:
     [[nodiscard]] float MaxHealth() const { return _maxHealth; }
     [[nodiscard]] bool IsDead() const { return CurrentHealth <= 0; }
 
-    void TakeDamage(float damage, Vec3 attackDirection, AttackType attackType = AttackType::None,
+    void TakeDamage(float damage, Vec3 attackDirection, varnel::AttackType attackType = AttackType::None,
                     float knockbackDistance = 0.25f, float upKnockDistance = 0,
                     bool lookAtAttackDirection = true) override;
-    void TakeDamage(AttackExecution& attackExecution) override;
+    void TakeDamage(varnel::AttackExecution& attackExecution) override;
 
     [[nodiscard]] bool UnderAttack() const override { return _underAttack; }
     void SetUnderAttack(bool underAttack) override { _underAttack = underAttack; }
     [[nodiscard]] float KnockbackDistance() const override { return _knockbackDistance; }
     [[nodiscard]] float KnockupDistance() const override { return _knockupDistance; }
     [[nodiscard]] Vec3 AttackDirection() const override { return _attackDirection; }
-    [[nodiscard]] Handle<AttackExecution> LastAttackExecution() const override { return _attackExecution; }
-    [[nodiscard]] varnel::AttackType LastAttackType() const override { return _attackType; }
+    [[nodiscard]] Handle<varnel::AttackExecution> AttackExecution() const override { return _attackExecution; }
+    [[nodiscard]] varnel::AttackType AttackType() const override { return _attackType; }
 
     /// Raises OnDeath, then throws the body backwards and up.
     virtual void Die();
@@ -46,7 +46,7 @@ public:
     virtual void ResetHealth();
     /// A hit that does not kill: turns to face where it came from (unless the direction is zero or
     /// `lookAtAttackDirection` is false), stores its data and raises OnAttacked. A dead character logs an error.
-    virtual void ReceiveHit(AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f,
+    virtual void ReceiveHit(varnel::AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f,
                             float knockupDistance = 0, bool lookAtAttackDirection = true);
 
     /// Goes limp and pushes the chest's body, when it has one, with impulses in newton seconds.
@@ -57,7 +57,7 @@ public:
     /// Limp: the collider, Animator, navigation agent and FullBodyIK go off and the root body turns kinematic.
     void SetRagdoll(bool enableRagdoll);
     /// Plays the Animator's state "HitBy " and the type's name from its start.
-    void PlayHitAnimation(AttackType type);
+    void PlayHitAnimation(varnel::AttackType type);
 
 protected:
     void Awake() override;
@@ -69,7 +69,7 @@ private:
     float _knockbackDistance = 0;
     float _knockupDistance = 0;
     Vec3 _attackDirection = kZero;
-    Handle<AttackExecution> _attackExecution;
+    Handle<varnel::AttackExecution> _attackExecution;
     varnel::AttackType _attackType = varnel::AttackType::None;
 
     VARNEL_CLASS(CharacterBase, Component, ID, _maxHealth, Unattackable, PlayHitAnimation)

@@ -16,11 +16,11 @@ public:
 
     /// Ignored by a dead or unattackable character. `attackDirection` points from the attacker towards the victim;
     /// distances are metres.
-    virtual void TakeDamage(float damage, Vec3 attackDirection, AttackType attackType = AttackType::None,
+    virtual void TakeDamage(float damage, Vec3 attackDirection, varnel::AttackType attackType = AttackType::None,
                             float knockbackDistance = 0.25f, float upKnockDistance = 0,
                             bool lookAtAttackDirection = true) = 0;
     /// Remembers the execution, then takes its damage along its facing, with the standard knockback.
-    virtual void TakeDamage(AttackExecution& attackExecution) = 0;
+    virtual void TakeDamage(varnel::AttackExecution& attackExecution) = 0;
 
     /// Set by a hit; cleared by whichever reaction consumes it.
     [[nodiscard]] virtual bool UnderAttack() const = 0;
@@ -30,8 +30,8 @@ public:
     [[nodiscard]] virtual float KnockupDistance() const = 0;
     [[nodiscard]] virtual Vec3 AttackDirection() const = 0;
     /// The last hit that came as an execution; absent once that has gone.
-    [[nodiscard]] virtual Handle<AttackExecution> LastAttackExecution() const = 0;
-    [[nodiscard]] virtual varnel::AttackType LastAttackType() const = 0;
+    [[nodiscard]] virtual Handle<varnel::AttackExecution> AttackExecution() const = 0;
+    [[nodiscard]] virtual varnel::AttackType AttackType() const = 0;
 
 protected:
     IDamagable() = default;

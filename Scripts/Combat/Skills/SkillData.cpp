@@ -31,7 +31,7 @@ void SkillData::Initialize() {
     if (kind == AnimationKind::Clip) {
         m_endsWithAnimation = !_animation.clip->IsLooping();
         if (!m_endsWithAnimation)
-            Log::Info("Looping animation, skip adding new event ({})", Name());
+            Log::Info("Looping animation, skip adding new event");
     }
     OnSkillFinished.Clear();
 }

@@ -79,7 +79,7 @@ void Enemy::RemovePatrolingUnit() {
         _enemyFormationManager->RemoveUnit(*this);
 }
 
-void Enemy::ReceiveHit(AttackType type, Vec3 attackDirection, float knockbackDistance, float knockupDistance,
+void Enemy::ReceiveHit(varnel::AttackType type, Vec3 attackDirection, float knockbackDistance, float knockupDistance,
                        bool lookAtAttackDirection) {
     CharacterBase::ReceiveHit(type, attackDirection, knockbackDistance, knockupDistance, lookAtAttackDirection);
     StaticVariables::InvokeEnemyHit(*this);

@@ -44,8 +44,8 @@ public:
     /// index is off the ring.
     bool TakePatrolPoint(int index);
 
-    void ReceiveHit(AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f, float knockupDistance = 0,
-                    bool lookAtAttackDirection = true) override;
+    void ReceiveHit(varnel::AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f,
+                    float knockupDistance = 0, bool lookAtAttackDirection = true) override;
 
     void Takedown(Vec3 attackDirection) override;
     void PrepareToTakenDown() override;

@@ -130,7 +130,7 @@ void AIHitAction::OnExecute() {
 }
 
 void AIHitAction::OnUpdate() {
-    const Handle<AttackExecution> execution = m_damagable ? m_damagable->LastAttackExecution() : nullptr;
+    const Handle<AttackExecution> execution = m_damagable ? m_damagable->AttackExecution() : nullptr;
     if (execution)
         Agent().SetPosition(
             MoveTowards(Agent().Position(), execution->Owner().Position(), _repositioningSpeed.Get() * Time::Delta()));

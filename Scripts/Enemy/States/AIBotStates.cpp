@@ -278,7 +278,7 @@ void AIBotHitState::OnExit() {
 }
 
 void AIBotHitState::OnFixedUpdate() {
-    const Handle<AttackExecution> execution = damagable ? damagable->LastAttackExecution() : nullptr;
+    const Handle<AttackExecution> execution = damagable ? damagable->AttackExecution() : nullptr;
     if (execution)
         Agent().SetPosition(
             MoveTowards(Agent().Position(), execution->Owner().Position(), _repositioningSpeed * Time::Delta()));

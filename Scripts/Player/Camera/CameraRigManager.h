@@ -26,7 +26,7 @@ public:
     };
     using OrbitRigSet = std::vector<OrbitRigConfig>;
 
-    [[nodiscard]] SkillCameraHandler& GetSkillCameraHandler() { return _skillCameraHandler; }
+    [[nodiscard]] varnel::SkillCameraHandler& SkillCameraHandler() { return _skillCameraHandler; }
 
     // Modes.
     /// Ends the dynamic swing camera and eases to the default view.
@@ -101,7 +101,7 @@ private:
     Routine ChangeDampingRoutine(float targetDampingValue, float speed);
     Routine DynamicSwingCameraRoutine();
 
-    SkillCameraHandler _skillCameraHandler;
+    varnel::SkillCameraHandler _skillCameraHandler;
     /// x: the heading's turn request per look-towards call; y: the share of the height gap closed per second.
     Vec2 _lookTowardsOrientationSpeed{1, 1};
     /// Degrees a second.

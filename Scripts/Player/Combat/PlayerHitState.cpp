@@ -25,7 +25,7 @@ void PlayerHitState::OnEnter() {
     m_rootlikeAnimationPlayer->Listen();
     if (rb)
         rb->SetVelocity(kZero);
-    const AttackType type = m_damagable ? m_damagable->LastAttackType() : AttackType::None;
+    const AttackType type = m_damagable ? m_damagable->AttackType() : AttackType::None;
     if (!PlayAnimation(type))
         return Finish(false);
     FinishOnAnimationEnd(mAnimationState);

@@ -34,9 +34,9 @@ void GlidingSkillData::Play(SceneObject& source, Handle<SceneObject> targetToAtt
     const Handle<AnimationState> state = State();
     m_linearMixerState = state && state->Kind() == AnimationKind::LinearMixer ? state : nullptr;
     if (m_linearMixerState)
-        Log::Info("m_linearMixerState detected ({})", Name());
+        Log::Info("m_linearMixerState detected");
     else
-        Log::Error("m_linearMixerState is NULL ({})", Name());
+        Log::Error("m_linearMixerState is NULL");
     initialXZSqrMag = m_rb ? SquaredLength(Utility::AsXZOnlyV3(m_rb->Velocity())) : 0;
 
     CameraRigManager& rig = CameraRigManager::Instance();

@@ -16,7 +16,7 @@ Handle<SceneObject> SkillState::Target() const {
 void SkillState::OnEnter() {
     StateBase::OnEnter();
     if (!std::exchange(m_hasLookedForSkillButtons, true))
-        m_skillButtons = Scenes().FindComponent<SkillButtonsUI>();
+        m_skillButtonsUI = Scenes().FindComponent<SkillButtonsUI>();
     EnableSkillButtons(false);
     const Handle<SkillDataVariable> active = _skillDataVariable.Get();
     m_runningSkill = active ? active->Value() : nullptr;
@@ -68,7 +68,7 @@ void SkillState::OnSkillFinished(SkillData&, SceneObject& user) {
 }
 
 void SkillState::EnableSkillButtons(bool enable) {
-    if (const Handle<SkillButtonsUI> buttons = m_skillButtons.As<SkillButtonsUI>())
+    if (const Handle<SkillButtonsUI> buttons = m_skillButtonsUI.As<SkillButtonsUI>())
         buttons->EnableButtons(enable);
 }
 

@@ -36,7 +36,7 @@ private:
 
     Handle<SkillData> m_runningSkill;
     /// The HUD's skill buttons, looked up on the first entry.
-    Handle<Component> m_skillButtons;
+    Handle<Component> m_skillButtonsUI;
     bool m_hasLookedForSkillButtons = false;
 
     VARNEL_CLASS(SkillState, StateBase, _enemyTargetVariable, _skillDataVariable)

@@ -9,6 +9,8 @@
 namespace varnel {
 
 VARNEL_REGISTER(GroundedState)
+VARNEL_REGISTER(CombatGroundedState)
+VARNEL_REGISTER(EvadeState)
 
 void GroundedState::OnEnter() {
     StateBase::OnEnter();
@@ -46,6 +48,13 @@ void GroundedState::Move(float magnitude) const {
     } else if (!rb->IsKinematic()) {
         rb->SetVelocity(kZero);
     }
+}
+
+void CombatGroundedState::OnEnter() {
+    GroundedState::OnEnter();
+    const Handle<TransformVariable> button = ScriptableVariableHolder::Instance().AttackButtonVariable;
+    if (const Handle<SceneObject> object = button ? button->Value() : nullptr)
+        object->SetActive(true);
 }
 
 } // namespace varnel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Variables/Variable.h"
+#include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/States/StateBase.h"
 
 namespace varnel {
@@ -31,6 +32,22 @@ private:
 
     VARNEL_CLASS(GroundedState, StateBase, _directionInputMagnitude, _directionInput, _directionInputDetected,
                  _movementSpeed)
+};
+
+/// On foot while a fight is on: the grounded state with the on-screen attack button shown.
+class CombatGroundedState : public GroundedState {
+protected:
+    void OnEnter() override;
+
+    /// The enemy the fight is with; the attacks read it, this state does not.
+    Param<Handle<TransformVariable>> _inputEnemyTarget;
+
+    VARNEL_CLASS(CombatGroundedState, GroundedState, _inputEnemyTarget)
+};
+
+/// A dodge on foot: the grounded state under an animation of its own.
+class EvadeState : public GroundedState {
+    VARNEL_CLASS(EvadeState, GroundedState)
 };
 
 } // namespace varnel

@@ -9,6 +9,12 @@ VARNEL_REGISTER(Player)
 
 void Player::Start() {
     OnDeath.Subscribe(this, [this] { OnPlayerDeath(); });
+    OnAttacked.Subscribe(this, [this] { PlayHitFeedback(); });
+}
+
+void Player::PlayHitFeedback() {
+    if (_hitFeedback)
+        _hitFeedback->PlayFeedbacks();
 }
 
 void Player::ResetHealth() {

@@ -21,6 +21,9 @@ struct MathFormula {
     [[nodiscard]] float Evaluate(float x) const;
 
 private:
+    /// The equation with every x replaced by the number.
+    [[nodiscard]] std::string Substituted(float x) const;
+
     mutable Formula _compiled;
 
     VARNEL_RECORD(MathFormula, UseCurve, Curve, Equation, Clamp)

@@ -1,6 +1,7 @@
 #include "Scripts/Player/Swing/SwingGraphTasks.h"
 
 #include "Scripts/Player/Camera/CameraRigManager.h"
+#include "Scripts/Player/States/StateBase.h"
 #include "Scripts/Player/Swing/CustomPendulum.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 #include "Scripts/Player/Web/WebShooterManager.h"
@@ -12,18 +13,18 @@ VARNEL_REGISTER(OnEnterSwingFSM)
 VARNEL_REGISTER(OnExitSwingFSM)
 
 void OnExitSwingingFSM::OnExecute() {
-    WebShooterManager::Instance().StopShooter(WebSwingOptimalPointCalculator::Instance().AssignedHand());
-    CustomPendulum::Instance().ResetVariables();
+    AssetOf(_webShooterManager).StopShooter(AssetOf(_pointCalculator).AssignedHand());
+    AssetOf(_customPendulum).ResetVariables();
     EndAction();
 }
 
 void OnEnterSwingFSM::OnExecute() {
-    CameraRigManager::Instance().SetFOVToSwing();
+    AssetOf(_cameraManager).SetFOVToSwing();
     EndAction();
 }
 
 void OnExitSwingFSM::OnExecute() {
-    CameraRigManager::Instance().SetFOVToDefault();
+    AssetOf(_cameraManager).SetFOVToDefault();
     EndAction();
 }
 

@@ -23,7 +23,7 @@ bool HitCommand::InitializeCommand(AIController& controller) {
     m_animState->SetNormalizedTime(0);
     m_animState->OnEnd.Subscribe(this, &HitCommand::OnAnimationEnd);
     const Vec3 direction = m_damagable->AttackDirection();
-    const bool fromBehind = m_damagable->LastAttackType() == AttackType::AttackFromTheBack;
+    const bool fromBehind = m_damagable->AttackType() == AttackType::AttackFromTheBack;
     PhysicsUtility::LookTowardsDirection(*transform, fromBehind ? direction : -direction);
     return true;
 }

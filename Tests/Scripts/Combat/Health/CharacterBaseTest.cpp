@@ -31,7 +31,7 @@ TEST_F(CharacterBaseTest, AHitTurnsTheCharacterTowardsItsSourceAndAZeroDirection
     EXPECT_THAT(object.Forward(), IsNear(Vec3(-1, 0, 0)));
     EXPECT_FLOAT_EQ(character->KnockbackDistance(), 2);
     EXPECT_FLOAT_EQ(character->KnockupDistance(), 1);
-    EXPECT_EQ(character->LastAttackType(), AttackType::BigAttack);
+    EXPECT_EQ(character->AttackType(), AttackType::BigAttack);
     EXPECT_TRUE(character->UnderAttack());
 
     character->SetUnderAttack(false);
@@ -62,7 +62,7 @@ TEST_F(CharacterBaseTest, AnExecutionHitsAlongItsFacingAndATakedownKillsWithoutG
     SceneObject& attacker = Spawn(R"({"rotation": [0, 90, 0], "components": {"AttackExecution": {"Damage": 4,
         "AttackType": "DashAttack"}}})");
     character->TakeDamage(*attacker.GetComponent<AttackExecution>());
-    EXPECT_EQ(character->LastAttackExecution().Get(), attacker.GetComponent<AttackExecution>().Get());
+    EXPECT_EQ(character->AttackExecution().Get(), attacker.GetComponent<AttackExecution>().Get());
     EXPECT_THAT(character->AttackDirection(), IsNear(Vec3(1, 0, 0)));
     EXPECT_FLOAT_EQ(character->KnockbackDistance(), 0.25f);
 

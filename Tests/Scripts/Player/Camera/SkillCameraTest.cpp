@@ -12,7 +12,7 @@ TEST_F(SkillCameraTest, TheSkillShotStandsBehindThePlayerAndFramesTheEnemy) {
     SceneObject& rig = Spawn(R"({"template": "Camera"})");
     SceneObject& player = Spawn(R"({"components": {"BindTransform": {"_transformVariable": "PlayerTransform"}}})");
     SceneObject& enemy = Spawn(R"({"position": [8, 0, 8]})");
-    const SkillCameraHandler& handler = CameraRigManager::Instance().GetSkillCameraHandler();
+    const SkillCameraHandler& handler = CameraRigManager::Instance().SkillCameraHandler();
     SceneObject& shot = *rig.Find("SkillCamera");
     EXPECT_FALSE(shot.IsActiveSelf());
 

@@ -1,4 +1,5 @@
 #include "Engine/Graphs/State.h"
+#include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/States/GroundDetection.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -82,6 +83,22 @@ TEST_F(GroundAndJumpTest, AJumpWithoutInputRisesStraightUpAlikeAtEveryFrameRate)
     EXPECT_NEAR(arcs[0].first, arcs[1].first, 0.05f);
     // The landing is seen at the first frame after it: two frames of the slower rate.
     EXPECT_NEAR(arcs[0].second, arcs[1].second, 2.0f / 30);
+}
+
+} // namespace
+} // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(GroundAndJumpTest, AFightOnFootShowsTheAttackButton) {
+    Restart(R"([{"$type": "StateMachine", "$name": "FightGraph", "states": {
+        "Fight": {"$type": "CombatGroundedState", "_directionInputMagnitude": "DirectionalInputMagnitude"}}}])");
+    SceneObject& button = Spawn(R"({"active": false})");
+    Assets().Load<TransformVariable>("AttackButton")->SetValue(button);
+    Spawn(R"({"components": {"Rigidbody": {}, "GraphOwner": {"graph": "FightGraph"}}})");
+    Step();
+    EXPECT_TRUE(button.IsActiveSelf());
 }
 
 } // namespace

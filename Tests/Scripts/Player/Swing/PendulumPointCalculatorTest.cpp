@@ -119,6 +119,10 @@ TEST_F(PendulumPointCalculatorTest, AFormulaThatCannotBeEvaluatedCountsAsZeroWit
     EXPECT_FLOAT_EQ(evaluate("x * 3", {0, 10}), 10);
     EXPECT_FLOAT_EQ(evaluate("x +", {0, 1000}), 0);
     EXPECT_FLOAT_EQ(evaluate("1 / (x - 4)", {2, 1000}), 2);
+    options.isEditor = true;
+    Restart();
+    EXPECT_FLOAT_EQ(evaluate("x*x + 1", {0, 1000}), 17);
+    EXPECT_TRUE(log.Contains("4*4 + 1 = 17"));
     MathFormula curve;
     curve.UseCurve = true;
     curve.Curve = Curve::Linear(0, 0, 8, 1);

@@ -1,0 +1,44 @@
+#include "Scripts/Core/Feedback/FeedbackPlayer.h"
+
+#include "Engine/Cameras/CameraBrain.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Graphics/Image.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(Feedback)
+VARNEL_REGISTER(CameraShakeFeedback)
+VARNEL_REGISTER(ScreenFlashFeedback)
+VARNEL_REGISTER(FeedbackPlayer)
+
+void CameraShakeFeedback::Play(FeedbackPlayer&) {
+    if (const Handle<CameraBrain> brain = Scenes().FindComponent<CameraBrain>())
+        brain->Shake(duration, amplitude, frequency);
+}
+
+void ScreenFlashFeedback::Play(FeedbackPlayer& player) {
+    if (!image)
+        return;
+    _fade.Stop();
+    _fade = player.StartRoutine(Fade());
+}
+
+Routine ScreenFlashFeedback::Fade() {
+    image->Owner().SetActive(true);
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        if (image)
+            image->color = color.WithAlpha(color.a * (1 - elapsed / duration));
+        co_await NextFrame();
+    }
+    if (image)
+        image->Owner().SetActive(false);
+}
+
+void FeedbackPlayer::PlayFeedbacks() {
+    for (const std::unique_ptr<Feedback>& feedback : feedbacks)
+        if (feedback)
+            feedback->Play(*this);
+}
+
+} // namespace varnel
