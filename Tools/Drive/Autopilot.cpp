@@ -16,6 +16,10 @@ struct SwingRange {
 constexpr SwingRange kToAPlace{.from = 45, .until = 25};
 /// Someone who runs is caught up with on the web while farther than a sprint closes.
 constexpr SwingRange kAfterARunner{.from = 14, .until = 8};
+/// While the checklist still asks for a trick, nearer places are reached on the web too, for the flights.
+constexpr SwingRange kForTheTricks{.from = 25, .until = 12};
+/// The checklist's lines that ask for a trick in the air.
+constexpr std::array<std::string_view, 2> kTrickObjectives{"Perform Free Style", "Perform Aerial Ability"};
 /// A marker this far above the player is reached by the grapple to the ledges, metres.
 constexpr float kClimbAbove = 4;
 /// The swing button is held for the first part of each beat and let go for the rest, seconds.
@@ -114,6 +118,10 @@ std::string PlayerStateOf(const Json& state) {
     return name.IsString() ? name.AsString() : std::string();
 }
 
+bool IsOnFoot(const Json& state) {
+    return PlayerStateOf(state).find("Grounded") != std::string::npos;
+}
+
 Vec3 PlayerPosition(const Json& state) {
     return VectorOf(state["player"]["position"]);
 }
@@ -145,6 +153,15 @@ std::vector<const Json*> Targets(const Json& state) {
         for (const Json& target : state["mission"]["targets"].AsArray())
             targets.push_back(&target);
     return targets;
+}
+
+/// Whether the checklist still asks for a trick.
+bool WantsTricks(const Json& state) {
+    const Json& objectives = state["mission"]["objectives"];
+    return objectives.IsArray() && std::ranges::any_of(objectives.AsArray(), [](const Json& objective) {
+               return objective["done"] == Json(false) && objective["text"].IsString() &&
+                      std::ranges::count(kTrickObjectives, std::string_view(objective["text"].AsString())) > 0;
+           });
 }
 
 /// What tells one step from the next: its kind and its markers' kinds.
@@ -374,7 +391,7 @@ void Autopilot::Act() {
 }
 
 void Autopilot::GoTo(Vec3 target, float radius, bool isRunning) {
-    const SwingRange swing = isRunning ? kAfterARunner : kToAPlace;
+    const SwingRange swing = isRunning ? kAfterARunner : WantsTricks(_state) ? kForTheTricks : kToAPlace;
     const Vec3 toTarget = target - PlayerPosition(_state);
     const float distance = Length(Flat(toTarget));
     Vec3 way = Direction(toTarget);
@@ -424,34 +441,32 @@ void Autopilot::Sneak(const Json& enemy) {
 }
 
 void Autopilot::TurnCamera(Vec3 way) {
+    if (!IsOnFoot(_state))
+        return;
     const Vec3 cameraForward = Direction(VectorOf(_state["camera"]["forward"]));
     const Vec3 right(cameraForward.z, 0, -cameraForward.x);
-    const bool isOnFoot = PlayerStateOf(_state).find("Grounded") != std::string::npos;
     const float off = std::acos(std::clamp(Dot(cameraForward, way), -1.0f, 1.0f));
-    if (!isOnFoot || Length(way) == 0 || off < kCameraSlack)
+    if (Length(way) == 0 || off < kCameraSlack)
         return TurnView({0, 0});
     TurnView({std::copysign(std::min(1.0f, off / kCameraFullTurn), Dot(way, right)), 0});
 }
 
 void Autopilot::ShowOff(bool hasTime) {
-    const bool isFlyingHigh = PlayerStateOf(_state) == "AerialState" && PlayerPosition(_state).y > kTrickHeight;
-    if (!isFlyingHigh) {
-        if (PlayerStateOf(_state).find("Grounded") != std::string::npos)
-            _trick = Trick::Ready;
-        if (_trick == Trick::Pushing)
-            _trick = Trick::Done;
-        return TurnView({0, 0});
+    if (IsOnFoot(_state)) {
+        _trick = Trick::Ready;
+        return;
     }
-    if (_trick == Trick::Ready && hasTime) {
+    const bool isFlyingHigh = PlayerStateOf(_state) == "AerialState" && PlayerPosition(_state).y > kTrickHeight;
+    if (_trick == Trick::Ready && isFlyingHigh && hasTime) {
         _trick = Trick::Pushing;
         _trickStart = _clock;
-        TurnView({0, 1});
-    } else if (_trick == Trick::Pushing && _clock - _trickStart >= kTrickPush) {
+    } else if (_trick == Trick::Pushing && (!isFlyingHigh || _clock - _trickStart >= kTrickPush)) {
         // The stick's flourish, then the equipped skill while still high.
         _trick = Trick::Done;
-        TurnView({0, 0});
-        Hold("l", true);
+        if (isFlyingHigh)
+            Hold("l", true);
     }
+    TurnView(_trick == Trick::Pushing ? Vec2(0, 1) : Vec2(0, 0));
 }
 
 void Autopilot::TurnView(Vec2 push) {

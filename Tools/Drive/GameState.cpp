@@ -99,8 +99,8 @@ Json DescribeTarget(const MissionStep& step) {
     return target;
 }
 
-/// The running mission, its first active step and where that step leads, and the markers of all its active steps;
-/// null without one.
+/// The running mission, its first active step and where that step leads, the markers of all its active steps and the
+/// objectives of its checklist; null without one.
 Json DescribeMission() {
     const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
     if (!runner || !runner->StartedSequence())
@@ -119,6 +119,15 @@ Json DescribeMission() {
     }
     description.Set("target", std::move(target));
     description.Set("targets", std::move(targets));
+    // The checklist beside the banner.
+    Json::Array objectives;
+    for (const ExpGain& objective : runner->PossibleExpGains()) {
+        Json item;
+        item.Set("text", objective.Description());
+        item.Set("done", objective.IsCompleted());
+        objectives.push_back(std::move(item));
+    }
+    description.Set("objectives", std::move(objectives));
     return description;
 }
 

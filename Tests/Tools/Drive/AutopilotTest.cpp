@@ -18,6 +18,8 @@ namespace {
 constexpr int kFramesPerSecond = 30;
 /// Game seconds to wait for the next free-roam mission: the game starts one 10 s after the last has ended.
 constexpr double kFreeRoamWait = 30;
+/// Draws of the free-roam manager allowed for each of its missions to come up.
+constexpr std::size_t kDrawsPerMission = 10;
 
 double WallSeconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -137,13 +139,19 @@ TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
         for (const auto& [mission, stars] : earned)
             EXPECT_GE(stars, 1) << mission;
 
-        // The game picks free-roam missions at random: play what comes until each has been played once.
+        // The game picks free-roam missions at random: each is played the first time it comes; one played before is
+        // aborted from the pause menu, so that the next comes sooner.
         std::set<std::string> waiting = FreeRoamMissions();
-        const std::size_t draws = waiting.size() * 6;
+        const std::size_t draws = waiting.size() * kDrawsPerMission;
         for (std::size_t draw = 0; draw < draws && !waiting.empty(); ++draw) {
             const Autopilot::Outcome next = pilot.AwaitMission(kFreeRoamWait);
             ASSERT_TRUE(next) << next.reason;
             const std::string mission = next.reason;
+            if (!waiting.contains(mission)) {
+                const Autopilot::Outcome aborted = pilot.AbortMission();
+                ASSERT_TRUE(aborted) << mission << ": " << aborted.reason;
+                continue;
+            }
             play(mission, [&] { return next; });
             if (testing::Test::HasFatalFailure())
                 return;
