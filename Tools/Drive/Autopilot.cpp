@@ -251,6 +251,10 @@ Autopilot::Outcome Autopilot::ReachMainMenu() {
 
 Autopilot::Outcome Autopilot::StartCampaignMission(std::string_view campaign, int position) {
     LetGo();
+    // The mission screens open only between missions: one that has started on its own is given up first.
+    if (!MissionOf(_state).empty())
+        if (Outcome aborted = AbortMission(); !aborted)
+            return aborted;
     if (IsInPlay(_state) && !Click("Pause"))
         return GaveUp("the HUD has no pause button");
     const auto shows = [](std::string control) {
@@ -294,8 +298,9 @@ Autopilot::Outcome Autopilot::PlayMission() {
     const std::string mission = MissionOf(_state);
     if (mission.empty())
         return GaveUp("no mission runs");
+    // Its own result, not one left open from before: the mission has ended when it shows.
     Outcome played = PlayUntil(
-        [](const Json& state) { return IsResultShown(state) || (MissionOf(state).empty() && IsInPlay(state)); },
+        [&](const Json& state) { return MissionOf(state) != mission && (IsResultShown(state) || IsInPlay(state)); },
         std::numeric_limits<double>::infinity());
     LetGo();
     if (!played)
@@ -331,8 +336,8 @@ Autopilot::Outcome Autopilot::LeaveResult() {
     if (Outcome shown = WaitFor(offersContinue, _options.screenBudget, "The result's \"Continue\""); !shown)
         return shown;
     Click("Continue");
-    return WaitFor([](const Json& state) { return IsInPlay(state) && MissionOf(state).empty(); }, _options.screenBudget,
-                   "Play after the result");
+    // The next free-roam mission may start as soon as play resumes.
+    return WaitFor(IsInPlay, _options.screenBudget, "Play after the result");
 }
 
 Autopilot::Outcome Autopilot::AbortMission() {
@@ -367,6 +372,9 @@ void Autopilot::Act() {
     for (const std::string_view tapped : {"k", "space", "l", "z"})
         Hold(tapped, false);
     if (ClickAny({"Close"}))
+        return LetGo();
+    // A result screen met on the way is left as a player would.
+    if (IsResultShown(_state) && ClickAny({"Continue"}))
         return LetGo();
     if (Shows(_state, "Next")) {
         LetGo();

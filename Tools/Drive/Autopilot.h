@@ -50,7 +50,7 @@ public:
     /// From a fresh start to the main menu: past the loading screen and the ads question, which it declines.
     Outcome ReachMainMenu();
     /// From play or the main menu, through the mission screens, until the campaign's mission at `position` (from 0)
-    /// runs.
+    /// runs. A mission that runs already, such as a free-roam one started on its own, is aborted first.
     Outcome StartCampaignMission(std::string_view campaign, int position);
     /// From the main menu back to play, by "Play" and its countdown.
     Outcome ResumePlay();
@@ -60,7 +60,7 @@ public:
     Outcome PlayMission();
     /// Plays until `reached` holds for the state, for at most `seconds` of game time.
     Outcome PlayUntil(const std::function<bool(const Json&)>& reached, double seconds);
-    /// Leaves the result screen by "Continue" and waits for play.
+    /// Leaves the result screen by "Continue" and waits for play, where the next mission may already have started.
     Outcome LeaveResult();
     /// Opens the pause menu, by the pause button where the screen has one and by the pause key elsewhere, aborts the
     /// running mission there and waits for play.
