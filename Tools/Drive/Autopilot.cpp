@@ -107,15 +107,14 @@ bool IsResultShown(const Json& state) {
     return MenuOf(state) == "MissionCompleteMenu";
 }
 
-/// A cinematic or a cutscene holds the player: there is nothing to do but watch.
-bool IsWatching(const Json& state) {
-    const Json& playerState = state["player"]["state"];
-    return playerState.IsString() && playerState.AsString().find("Cinematics") != std::string::npos;
-}
-
 std::string PlayerStateOf(const Json& state) {
     const Json& name = state["player"]["state"];
     return name.IsString() ? name.AsString() : std::string();
+}
+
+/// A cinematic or a cutscene holds the player: there is nothing to do but watch.
+bool IsWatching(const Json& state) {
+    return PlayerStateOf(state).find("Cinematics") != std::string::npos;
 }
 
 bool IsOnFoot(const Json& state) {
@@ -155,6 +154,11 @@ std::vector<const Json*> Targets(const Json& state) {
     return targets;
 }
 
+/// What a marker stands for: "place", "chase" or "interact".
+std::string KindOf(const Json& target) {
+    return target["kind"].IsString() ? target["kind"].AsString() : std::string();
+}
+
 /// Whether the checklist still asks for a trick.
 bool WantsTricks(const Json& state) {
     const Json& objectives = state["mission"]["objectives"];
@@ -168,18 +172,16 @@ bool WantsTricks(const Json& state) {
 std::string StepSignature(const Json& state) {
     std::string signature = MissionOf(state) + "/" + StepOf(state);
     for (const Json* target : Targets(state))
-        signature += "/" + target->operator[]("kind").AsString();
+        signature += "/" + KindOf(*target);
     return signature;
 }
 
 std::string Where(const Json& state) {
     const Vec3 at = PlayerPosition(state);
-    std::string where = fmt::format("player at ({:.1f}, {:.1f}, {:.1f}) in {}", at.x, at.y, at.z,
-                                    state["player"]["state"].IsString() ? state["player"]["state"].AsString() : "?");
+    std::string where = fmt::format("player at ({:.1f}, {:.1f}, {:.1f}) in {}", at.x, at.y, at.z, PlayerStateOf(state));
     for (const Json* target : Targets(state)) {
         const Vec3 position = VectorOf((*target)["position"]);
-        where += fmt::format(", {} at ({:.1f}, {:.1f}, {:.1f})", (*target)["kind"].AsString(), position.x, position.y,
-                             position.z);
+        where += fmt::format(", {} at ({:.1f}, {:.1f}, {:.1f})", KindOf(*target), position.x, position.y, position.z);
     }
     where += fmt::format(", {} enemies standing", LiveEnemies(state).size());
     return where;
@@ -384,17 +386,16 @@ void Autopilot::Act() {
     if (!IsInPlay(_state) || _state["player"].IsNull() || IsWatching(_state))
         return LetGo();
     const Vec3 player = PlayerPosition(_state);
-    const auto [enemy, enemyDistance] = Nearest(LiveEnemies(_state), player);
-    (void)enemyDistance;
-    const bool isDetected = _state["detected"].IsBool() && _state["detected"].AsBool();
+    const Json* enemy = Nearest(LiveEnemies(_state), player).first;
+    const bool isDetected = _state["detected"] == Json(true);
     const bool isFight = StepOf(_state) == "CombatMissionStep";
-    const auto [target, targetDistance] = Nearest(Targets(_state), player);
+    const Json* target = Nearest(Targets(_state), player).first;
     // The lock-on, without which no blow lands, works only in a mission's fight: elsewhere enemies are outrun.
     if (enemy && isFight)
         return isDetected ? Fight(*enemy) : Sneak(*enemy);
     if (target)
         return GoTo(VectorOf((*target)["position"]), static_cast<float>((*target)["radius"].AsNumber()),
-                    (*target)["kind"] == Json("chase"));
+                    KindOf(*target) == "chase");
     LetGo();
 }
 

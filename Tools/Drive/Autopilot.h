@@ -99,13 +99,15 @@ private:
     void Hold(std::string_view key, bool down);
     void LetGo();
 
+    /// Where the trick of the current flight stands.
+    enum class Trick { Ready, Pushing, Done };
+
     Driver& _driver;
     Options _options;
     Json _state;
     double _clock = 0;
+    /// The keys held down.
     std::set<std::string, std::less<>> _held;
-    enum class Trick { Ready, Pushing, Done };
-
     Vec2 _stick{0, 0};
     Vec2 _view{0, 0};
     Trick _trick = Trick::Ready;
