@@ -100,13 +100,4 @@ std::size_t HeapBytesInUse() {
 #endif
 }
 
-double EnvironmentNumber(const char* name, double fallback) {
-    const char* text = std::getenv(name);
-    if (!text || !*text)
-        return fallback;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    return end && *end == '\0' ? value : fallback;
-}
-
 } // namespace varnel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tests/Sturdy/RunLength.h"
 #include "Tools/Drive/Driver.h"
 
 #include <random>
@@ -40,8 +41,5 @@ private:
 
 /// Bytes the heap holds now, as the allocator in use counts them.
 [[nodiscard]] std::size_t HeapBytesInUse();
-
-/// From the environment, for long runs by hand; the fallback when unset or not a number.
-[[nodiscard]] double EnvironmentNumber(const char* name, double fallback);
 
 } // namespace varnel
