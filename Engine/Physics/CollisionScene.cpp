@@ -43,17 +43,18 @@ struct FilteredCast : Collector {
     ColliderFilter filter;
 };
 
-struct NearbyCollector : btBroadphaseAabbCallback {
-    NearbyCollector(std::vector<NearbyCollider>& results, ColliderFilter wanted) : found(results), filter(wanted) {}
+/// Collects the leaves of one layer's index that pass the filter.
+struct NearbyCollector : btDbvt::ICollide {
+    NearbyCollector(std::vector<NearbyCollider>& results, Triggers wanted) : found(results), triggers(wanted) {}
 
-    bool process(const btBroadphaseProxy* entry) override {
-        if (const ColliderProxy* proxy = filter.Accept(*entry))
+    void Process(const btDbvtNode* leaf) override {
+        const auto* proxy = static_cast<const ColliderProxy*>(leaf->data);
+        if (triggers == Triggers::Include || !proxy->collider.isTrigger)
             found.push_back({proxy});
-        return true;
     }
 
     std::vector<NearbyCollider>& found;
-    ColliderFilter filter;
+    Triggers triggers;
 };
 
 } // namespace
@@ -96,6 +97,9 @@ const ColliderProxy* ColliderFilter::Accept(const btBroadphaseProxy& entry) cons
 
 CollisionScene::CollisionScene() : _configuration(SmallPools()) {
     _world.setForceUpdateAllAabbs(false);
+    // Pairs matter only to the dynamics, so the broadphase looks for them when it steps and not on every move of
+    // every collider: the questions of the game walk the tree themselves.
+    _broadphase.m_deferedcollide = true;
     _found.reserve(kExpectedResults);
 }
 
@@ -116,8 +120,11 @@ void CollisionScene::ApplyChanges() {
     // A city inserted street by street makes a lopsided tree.
     constexpr int kBulkInsertion = 200;
     constexpr int kLeavesPerCluster = 8;
-    if (_world.getNumCollisionObjects() - countBefore > kBulkInsertion)
+    if (_world.getNumCollisionObjects() - countBefore > kBulkInsertion) {
         _broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET].optimizeTopDown(kLeavesPerCluster);
+        for (btDbvt& tree : _layerTrees)
+            tree.optimizeTopDown(kLeavesPerCluster);
+    }
 }
 
 void CollisionScene::Update(Collider& collider) {
@@ -145,6 +152,20 @@ void CollisionScene::Update(Collider& collider) {
         proxy.getBroadphaseHandle()->m_collisionFilterMask = partners;
         _world.updateSingleAabb(&proxy);
     }
+    PlaceInLayer(proxy);
+}
+
+void CollisionScene::PlaceInLayer(ColliderProxy& proxy) {
+    const btBroadphaseProxy& entry = *proxy.getBroadphaseHandle();
+    btDbvtVolume bounds = btDbvtVolume::FromMM(entry.m_aabbMin, entry.m_aabbMax);
+    btDbvt& tree = _layerTrees.at(static_cast<std::size_t>(proxy.layer.index));
+    if (proxy.layerLeaf && proxy.layerTree == &tree) {
+        tree.update(proxy.layerLeaf, bounds);
+        return;
+    }
+    proxy.LeaveLayer();
+    proxy.layerTree = &tree;
+    proxy.layerLeaf = tree.insert(bounds, &proxy);
 }
 
 std::optional<RaycastHit> CollisionScene::Cast(const Ray& ray, float radius, float length, ColliderFilter filter) {
@@ -168,8 +189,13 @@ std::span<const NearbyCollider> CollisionScene::Near(const Bounds& bounds, Colli
     ApplyChanges();
     const Stopwatch stopwatch(*this);
     _found.clear();
-    NearbyCollector collector(_found, filter);
-    _broadphase.aabbTest(ToBullet(bounds.Min()), ToBullet(bounds.Max()), collector);
+    NearbyCollector collector(_found, filter.triggers);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.Min()), ToBullet(bounds.Max()));
+    for (int layer = 0; layer < Layer::kCount; ++layer) {
+        const btDbvt& tree = _layerTrees.at(static_cast<std::size_t>(layer));
+        if (filter.layers.Contains(Layer{layer}) && tree.m_root)
+            tree.collideTVNoStackAlloc(tree.m_root, volume, _walk, collector);
+    }
     return _found;
 }
 

@@ -37,16 +37,26 @@ private:
     btConvexShape* _shape = nullptr;
 };
 
-/// A running collider's entry in the scene, which it leaves when destroyed.
+/// A running collider's entry in the scene, and in the index of its layer, which it leaves when destroyed.
 struct ColliderProxy : btCollisionObject {
     ColliderProxy(Collider& owner, btCollisionWorld& scene) : collider(owner), world(scene) {}
-    ~ColliderProxy() override { world.removeCollisionObject(this); }
+    ~ColliderProxy() override {
+        LeaveLayer();
+        world.removeCollisionObject(this);
+    }
+    void LeaveLayer() {
+        if (layerLeaf)
+            layerTree->remove(std::exchange(layerLeaf, nullptr));
+    }
 
     Collider& collider;
     btCollisionWorld& world;
     Volume volume;
     BulletShape shape{volume};
     Layer layer;
+    /// Where the proxy stands in the index of its layer: the leaf's data points back at the proxy.
+    btDbvt* layerTree = nullptr;
+    btDbvtNode* layerLeaf = nullptr;
 };
 
 struct ColliderFilter {
@@ -95,12 +105,18 @@ private:
     class Stopwatch;
 
     void Update(Collider& collider);
+    void PlaceInLayer(ColliderProxy& proxy);
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+
+    /// The colliders of each layer apart, so that a question about a few layers never walks the thousands of
+    /// colliders of the others, as the city's buildings would be in the broadphase's one tree.
+    std::array<btDbvt, Layer::kCount> _layerTrees;
+    btNodeStack _walk;
 
     std::vector<Handle<Collider>> _stale;
     std::vector<NearbyCollider> _found;

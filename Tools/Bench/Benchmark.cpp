@@ -163,6 +163,7 @@ struct Samples {
     std::vector<double> physics;
     std::vector<double> frames;
     std::vector<double> drawCalls;
+    std::vector<double> triangles;
     std::vector<double> allocations;
 };
 
@@ -175,6 +176,7 @@ Json Summary(const Samples& samples) {
     summary.Set("frame_ms_median", Percentile(samples.frames, 0.5));
     summary.Set("frame_ms_p99", Percentile(samples.frames, 0.99));
     summary.Set("draw_calls", Percentile(samples.drawCalls, 1));
+    summary.Set("triangles_median", Percentile(samples.triangles, 0.5));
     summary.Set("fps", totalMs > 0 ? 1000.0 * static_cast<double>(samples.frames.size()) / totalMs : 0.0);
     summary.Set("allocations_per_frame", Mean(samples.allocations));
     return summary;
@@ -220,6 +222,7 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
             std::chrono::duration<double, std::milli>(Physics::TimeSpent() - physicsBefore).count());
         samples.frames.push_back(MillisecondsSince(start));
         samples.drawCalls.push_back(Service<RenderPipeline>().DrawCalls());
+        samples.triangles.push_back(Service<RenderPipeline>().Triangles());
         samples.allocations.push_back(allocations.Count());
     }
     run.summary = Summary(samples);

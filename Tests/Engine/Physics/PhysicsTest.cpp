@@ -64,6 +64,17 @@ TEST_F(PhysicsTest, OverlapsTestShapesAndKeepTheNearest) {
     EXPECT_EQ(Physics::OverlapSphere(kZero, 5, std::span(found).first(1)), 1);
     EXPECT_EQ(found[0].Get(), &nearest);
     EXPECT_EQ(Physics::OverlapBox(kZero, {9, 0.2f, 0.2f}, Euler(0, 0, 45), found), 1);
+
+    // A collider that changes layer is found under its new one only, and one switched off under none.
+    const LayerMask buildings = LayerMask::Of(Layer::Named("Building"));
+    const LayerMask ground = LayerMask::Of(Layer::Named("Ground"));
+    nearest.Owner().SetLayer(Layer::Named("Ground"));
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 5, found, buildings), 1);
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 5, found, ground), 1);
+    EXPECT_EQ(found[0].Get(), &nearest);
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 5, found, buildings | ground), 2);
+    nearest.Owner().SetActive(false);
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 5, found), 1);
 }
 
 // Casts and overlaps run every step for the swing, the camera and the enemies: once the scene has grown its scratch
