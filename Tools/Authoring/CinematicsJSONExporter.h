@@ -23,7 +23,11 @@ public:
 
     /// Every key of a scene, in the format's order; the ones a form does not fill are null.
     [[nodiscard]] static Json FullForm(const CinematicsDataSO& scene);
+    /// Only the actors and the cinematics; the other keys are null.
     [[nodiscard]] static Json ShortForm(const CinematicsDataSO& scene);
+    /// Every key of a cinematic; those its kind does not use are null, and the speed 0.
+    [[nodiscard]] static Json CreateCinematicJSON(const Cinematic& cinematic);
+    [[nodiscard]] static Json CreateNPCToSpawnJSON(const NPCToSpawn& npc);
 };
 
 } // namespace varnel

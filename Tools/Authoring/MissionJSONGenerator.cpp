@@ -1,9 +1,16 @@
 #include "Tools/Authoring/MissionJSONGenerator.h"
 
+#include "Scripts/Core/Assets/AssetRecords.h"
 #include "Scripts/MissionSystem/Campaigns/MissionSequence.h"
+#include "Scripts/MissionSystem/Steps/CinematicsMissionStep.h"
 #include "Scripts/MissionSystem/Steps/CombatMissionStep.h"
+#include "Scripts/MissionSystem/Steps/CutsceneSequenceMissionStep.h"
+#include "Scripts/MissionSystem/Steps/DialogueMissionStep.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/MissionSystem/Steps/PlacementSteps.h"
+#include "Scripts/MissionSystem/Steps/TargetSteps.h"
+
+#include <stdexcept>
 
 namespace varnel {
 namespace {
@@ -63,6 +70,92 @@ Json SpawnEntityJSON(const SpawnEntityMissionStep& step) {
     return json;
 }
 
+Json InteractJSON(const InteractMissionStep& step) {
+    Json json = Typed("interact");
+    json.Set("targetId", step.TargetID);
+    json.Set("interactionRadius", step.InteractionRadius);
+    return json;
+}
+
+Json DialogueJSON(const DialogueMissionStep& step) {
+    Json mapper;
+    if (!step.NPCIDMapper.empty()) {
+        mapper = Json::Members{};
+        for (const auto& [id, dialogueId] : step.NPCIDMapper)
+            mapper.Set(id, dialogueId);
+    }
+    Json lines;
+    Json speakers;
+    if (const DialogueData* data = step.GetDialogueData(); data && data->IsValid()) {
+        lines = Json::Array{};
+        for (const Dialogue& line : data->Dialogues)
+            lines.Push(Json::Members{{"npcId", line.NPCID}, {"text", line.Text}});
+        speakers = Json::Array{};
+        for (const std::string& id : data->NPCIDs)
+            speakers.Push(id);
+    }
+    Json json = Typed("dialogue");
+    json.Set("dialogueId", step.DialogueID);
+    json.Set("npcIdMapper", std::move(mapper));
+    json.Set("dialogues", std::move(lines));
+    json.Set("npcIds", std::move(speakers));
+    return json;
+}
+
+/// The scene that the step plays: its asset reference when that leads to a scene, else its library entry's name.
+std::string PlayedCinematic(const CinematicsMissionStep& step) {
+    const Handle<CinematicsDataSO> played = step.GetCinematicsDataFromAssetDatabase();
+    const bool playsReference = !step.CinematicAssetRef.ID().empty() && step.CinematicAssetRef.Asset() &&
+                                step.CinematicAssetRef.Asset()->CinematicData().As<CinematicsDataSO>() == played;
+    return playsReference ? step.CinematicAssetRef.ID() : std::string(EnumName(step.CinematicsID));
+}
+
+Json CinematicsJSON(const CinematicsMissionStep& step) {
+    Json json = Typed("Cinematics");
+    json.Set("cinematicsId", PlayedCinematic(step));
+    json.Set("position", Triple(step.Location));
+    return json;
+}
+
+Json CutsceneJSON(const CutsceneSequenceMissionStep& step) {
+    Json ids = Json::Array{};
+    for (std::size_t i = 0; i < step.CutsceneDataList.size(); ++i) {
+        const std::string& id = step.CutsceneDataList[i].CutsceneAssetRef.ID();
+        if (id.empty())
+            throw std::runtime_error(fmt::format("cutscene {} of the sequence names no cutscene", i));
+        ids.Push(id);
+    }
+    Json json = Typed("cutscenesequence");
+    json.Set("ids", std::move(ids));
+    json.Set("position", Triple(step.Location));
+    json.Set("rotation", Triple(step.Rotation));
+    return json;
+}
+
+Json ChaseJSON(const ChaseMissionStep& step) {
+    Json waypoints;
+    if (!step.Waypoints.empty()) {
+        waypoints = Json::Array{};
+        for (const Vec3& point : step.Waypoints)
+            waypoints.Push(Triple(point));
+    }
+    Json json = Typed("chase");
+    json.Set("targetEntityId", step.TargetEntityID);
+    json.Set("chaseCompletionDistance", step.ChaseCompletionDistance);
+    json.Set("maxChaseDistance", step.MaxChaseDistance);
+    json.Set("showTargetIndicator", step.ShowTargetIndicator);
+    json.Set("failIfTargetDestroyed", step.FailIfTargetDestroyed);
+    json.Set("completeIfTargetDestroyed", step.CompleteIfTargetDestroyed);
+    json.Set("waypoints", std::move(waypoints));
+    json.Set("movementSpeed", step.MovementSpeed);
+    json.Set("waypointReachDistance", step.WaypointReachDistance);
+    json.Set("loopWaypoints", step.LoopWaypoints);
+    // The chase step always waits for its start; the format keeps the key.
+    json.Set("startMovementImmediately", false);
+    json.Set("teleportToFirstWaypoint", step.TeleportToFirstWaypoint);
+    return json;
+}
+
 } // namespace
 
 std::optional<std::string> MissionJSONGenerator::GenerateJSONFromMissionSequence(const MissionSequence& sequence) {
@@ -105,6 +198,16 @@ std::optional<Json> MissionJSONGenerator::CreateMissionStepJSON(const MissionSte
     }
     if (const auto* spawn = dynamic_cast<const SpawnEntityMissionStep*>(&step))
         return SpawnEntityJSON(*spawn);
+    if (const auto* interact = dynamic_cast<const InteractMissionStep*>(&step))
+        return InteractJSON(*interact);
+    if (const auto* dialogue = dynamic_cast<const DialogueMissionStep*>(&step))
+        return DialogueJSON(*dialogue);
+    if (const auto* cinematics = dynamic_cast<const CinematicsMissionStep*>(&step))
+        return CinematicsJSON(*cinematics);
+    if (const auto* cutscene = dynamic_cast<const CutsceneSequenceMissionStep*>(&step))
+        return CutsceneJSON(*cutscene);
+    if (const auto* chase = dynamic_cast<const ChaseMissionStep*>(&step))
+        return ChaseJSON(*chase);
     if (dynamic_cast<const DespawnEntityMissionStep*>(&step))
         return Typed("despawnnpc");
     Log::Warning("Unknown mission step type: {}", step.ClassName());

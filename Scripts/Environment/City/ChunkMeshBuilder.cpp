@@ -22,6 +22,10 @@ constexpr float kCorniceHeight = 0.5f;
 constexpr float kCorniceOut = 0.25f;
 constexpr float kLampHeight = 6;
 constexpr float kLampInset = 0.8f;
+/// From the post to the lamp head.
+constexpr float kLampReach = 1.5f;
+/// The light hangs just below the lamp head.
+constexpr float kLampLightDrop = 0.5f;
 /// Roof furniture keeps this far from the parapet and from each other.
 constexpr float kRoofMargin = 1.5f;
 /// On a fight roof, furniture stays within this band along the rim.
@@ -48,6 +52,28 @@ Footprint Grown(const Footprint& area, float margin) {
 }
 
 } // namespace
+
+Vec3 LampPlace::Light() const {
+    return Ground3(foot + out * kLampReach, kKerbHeight + kLampHeight - kLampLightDrop);
+}
+
+std::vector<LampPlace> LampPlaces(const CityPlan& plan, const BlockPlan& block) {
+    std::vector<LampPlace> lamps;
+    const std::array<Vec2, 4> corners = Corners(Grown(block.area, -kLampInset));
+    for (std::size_t side = 0; side < corners.size(); ++side) {
+        const Vec2 from = corners[side];
+        const Vec2 to = corners[(side + 1) % corners.size()];
+        const float length = Distance(from, to);
+        const Vec2 along = (to - from) / std::max(length, 1.0f);
+        // Outwards, towards the street: the sides run counter-clockwise.
+        const Vec2 out{along.y, -along.x};
+        const int count = std::max(1, static_cast<int>(length / std::max(plan.lampSpacing, 1.0f)));
+        for (int lamp = 0; lamp < count; ++lamp)
+            lamps.push_back(
+                {from + along * (length * (static_cast<float>(lamp) + 0.5f) / static_cast<float>(count)), out});
+    }
+    return lamps;
+}
 
 ChunkMeshBuilder::ChunkMeshBuilder(const CityPlan& plan, const CityLayout& layout, Vec3 origin)
     : _plan(plan), _layout(layout) {
@@ -212,23 +238,14 @@ void ChunkMeshBuilder::RoofFurniture(const BuildingPlan& building, const Buildin
 }
 
 void ChunkMeshBuilder::Lamps(const BlockPlan& block) {
-    const std::array<Vec2, 4> corners = Corners(Grown(block.area, -kLampInset));
-    for (std::size_t side = 0; side < corners.size(); ++side) {
-        const Vec2 from = corners[side];
-        const Vec2 to = corners[(side + 1) % corners.size()];
-        const float length = Distance(from, to);
-        const Vec2 along = (to - from) / std::max(length, 1.0f);
-        // Outwards, towards the street: the sides run counter-clockwise.
-        const Vec2 out{along.y, -along.x};
-        const int count = std::max(1, static_cast<int>(length / std::max(_plan.lampSpacing, 1.0f)));
-        for (int lamp = 0; lamp < count; ++lamp) {
-            const Vec2 at = from + along * (length * (static_cast<float>(lamp) + 0.5f) / static_cast<float>(count));
-            Cylinder(Ground3(at, kKerbHeight + kLampHeight / 2), {0.2f, kLampHeight, 0.2f}, _plan.lampPost);
-            const Vec2 arm = at + out * 0.8f;
-            Box(Ground3(arm, kKerbHeight + kLampHeight),
-                {0.15f + std::abs(out.x) * 1.6f, 0.15f, 0.15f + std::abs(out.y) * 1.6f}, _plan.lampPost);
-            Box(Ground3(at + out * 1.5f, kKerbHeight + kLampHeight - 0.15f), {0.6f, 0.2f, 0.6f}, _plan.lampLight, 1);
-        }
+    for (const LampPlace& lamp : LampPlaces(_plan, block)) {
+        const Vec2 at = lamp.foot;
+        const Vec2 out = lamp.out;
+        Cylinder(Ground3(at, kKerbHeight + kLampHeight / 2), {0.2f, kLampHeight, 0.2f}, _plan.lampPost);
+        const Vec2 arm = at + out * 0.8f;
+        Box(Ground3(arm, kKerbHeight + kLampHeight),
+            {0.15f + std::abs(out.x) * 1.6f, 0.15f, 0.15f + std::abs(out.y) * 1.6f}, _plan.lampPost);
+        Box(Ground3(at + out * kLampReach, kKerbHeight + kLampHeight - 0.15f), {0.6f, 0.2f, 0.6f}, _plan.lampLight, 1);
     }
 }
 

@@ -16,6 +16,18 @@ enum class ChunkDetail {
 };
 inline constexpr int kChunkDetailCount = 3;
 
+/// A street lamp on a block's kerb: where its post stands, and the way its arm reaches out over the street.
+struct LampPlace {
+    Vec2 foot;
+    Vec2 out;
+
+    /// Where its light hangs, in the world.
+    [[nodiscard]] Vec3 Light() const;
+};
+
+/// The lamps along each side of a block, about `lampSpacing` apart.
+[[nodiscard]] std::vector<LampPlace> LampPlaces(const CityPlan& plan, const BlockPlan& block);
+
 /// Builds the mesh of one chunk of the city for the facade shader: walls carry window cells in their uv, and every
 /// other face has uv (0, 0) and is drawn plain. Positions are relative to `origin`.
 class ChunkMeshBuilder {

@@ -102,11 +102,28 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
     }
     root.AddComponent<BuildingLOD>([&](BuildingLOD& lod) { lod.SetLODModels(std::move(models)); });
 
+    BuildLampLights(root, chunk);
     SceneObject& buildings = root.CreateChild("Buildings");
     for (const BlockPlan* block : chunk.blocks)
         for (std::size_t index = 0; index < block->buildings.size(); ++index)
             BuildBuilding(buildings, block->buildings[index],
                           fmt::format("Building {}-{}-{}", block->cell.x, block->cell.y, index));
+}
+
+void CityGenerator::BuildLampLights(SceneObject& parent, const CityChunk& chunk) {
+    if (!environment)
+        return;
+    SceneObject& lamps = parent.CreateChild("Lamps");
+    for (const BlockPlan* block : chunk.blocks)
+        for (const LampPlace& place : LampPlaces(*plan, *block)) {
+            SceneObject& lamp = lamps.CreateChild("Lamp");
+            lamp.SetPosition(place.Light());
+            auto& light = lamp.AddComponent<Light>([&](Light& made) {
+                made.type = LightType::Point;
+                made.range = lampRange;
+            });
+            environment->streetLights.emplace_back(light);
+        }
 }
 
 void CityGenerator::BuildBuilding(SceneObject& parent, const BuildingPlan& building, const std::string& name) {

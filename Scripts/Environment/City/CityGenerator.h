@@ -4,6 +4,7 @@
 #include "Engine/Scene/Template.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Environment/City/CityLayout.h"
+#include "Scripts/Environment/DayNight/DayNightEnvironment.h"
 
 namespace varnel {
 
@@ -25,6 +26,11 @@ public:
     /// Each block's drawn models join it, so that the day-night look switches their street glow without walking
     /// the thousands of objects of the city's buildings every frame. Optional.
     Handle<ScriptableListTransform> lightmapParents;
+    /// Takes a point light at every street lamp among its street lights, to light them with the phase. Without one
+    /// the lamps have no light of their own.
+    Handle<DayNightEnvironment> environment;
+    /// Metres that a lamp's light reaches.
+    float lampRange = 16;
 
     /// What was built; empty before the object wakes or without a plan.
     [[nodiscard]] const CityLayout& Layout() const { return _layout; }
@@ -32,6 +38,7 @@ public:
 private:
     void Awake() override;
     void BuildChunk(const CityChunk& chunk);
+    void BuildLampLights(SceneObject& parent, const CityChunk& chunk);
     void BuildBuilding(SceneObject& parent, const BuildingPlan& building, const std::string& name);
     void BuildGround();
     void BuildBoundary();
@@ -39,7 +46,7 @@ private:
 
     CityLayout _layout;
 
-    VARNEL_CLASS(CityGenerator, Component, plan, waterMaterial, grapplePoint, lightmapParents)
+    VARNEL_CLASS(CityGenerator, Component, plan, waterMaterial, grapplePoint, lightmapParents, environment, lampRange)
 };
 
 } // namespace varnel

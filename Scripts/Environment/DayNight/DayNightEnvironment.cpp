@@ -6,6 +6,7 @@
 #include "Engine/Loop/Waits.h"
 #include "Engine/Render/Lighting/RenderSettings.h"
 #include "Engine/Scene/Scenes.h"
+#include "Scripts/Environment/DayNight/DayNightManager.h"
 
 namespace varnel {
 namespace {

@@ -3,9 +3,11 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/Lighting/Light.h"
-#include "Scripts/Environment/DayNight/DayNightManager.h"
+#include "Scripts/Environment/DayNight/TimeOfDay.h"
 
 namespace varnel {
+
+class DayNightManager;
 
 /// Something a designer switches with the phase: an object that is active in the phases ticked, and optionally an
 /// animator float, an audio volume and a particle rate that take the day value by day, the night value at night and

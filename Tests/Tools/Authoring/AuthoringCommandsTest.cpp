@@ -85,11 +85,12 @@ TEST_F(AuthoringCommandsTest, TheMissionExportKeepsTheKnownStepsInOrder) {
     for (const Json& step : mission["steps"].AsArray())
         types.push_back(step["type"].AsString());
     // The parallel markers have no record in the format.
-    EXPECT_THAT(
-        types, ElementsAreArray({"setplayerposition", "gotolocation", "gotolocation", "gotolocation", "gotolocation"}));
+    EXPECT_THAT(types, ElementsAreArray({"setplayerposition", "Cinematics", "gotolocation", "gotolocation",
+                                         "gotolocation", "gotolocation"}));
+    EXPECT_EQ(mission["steps"].AsArray()[1]["cinematicsId"], Json("cin_1"));
     EXPECT_THAT(Keys(mission["steps"].AsArray()[0]),
                 ElementsAreArray({"type", "position", "horizontalAngle", "verticalAngle"}));
-    EXPECT_EQ(mission["steps"].AsArray()[1]["position"], (Json::Array{62.0f, 0.0f, -50.0f}));
+    EXPECT_EQ(mission["steps"].AsArray()[2]["position"], (Json::Array{62.0f, 0.0f, -50.0f}));
     EXPECT_EQ(log.Count("Unknown mission step type: StartParallelMissionStep"), 1);
 }
 
@@ -106,7 +107,7 @@ TEST_F(AuthoringCommandsTest, TheSkillTableReadsBackAtTheSkillsOwnPrices) {
     EXPECT_EQ(config->Find("glide")->cost, table["nodes"].AsArray()[1]["cost"].AsInteger());
 }
 
-TEST_F(AuthoringCommandsTest, TheCinematicsExportWritesTheScenesKeysAndRefusesAMissingContainer) {
+TEST_F(AuthoringCommandsTest, TheCinematicsExportWritesTheScenesKeysAndRefusesAnEmptyContainer) {
     ContentFiles files = ShippedContent();
     files.Override("Data/Test.json", R"([{ "$type": "CinematicsDataSO", "$name": "Rooftop", "Description": "Dusk" }])");
     ASSERT_EQ(Authoring::ExportCinematics(files, "Rooftop", folder.Path() / "new" / "cinematics.json"), 0);
@@ -116,6 +117,7 @@ TEST_F(AuthoringCommandsTest, TheCinematicsExportWritesTheScenesKeysAndRefusesAM
     EXPECT_EQ(scene["description"], Json("Dusk"));
     EXPECT_TRUE(scene["requirementsByNpc"].IsNull());
 
+    files.Override("Data/Cinematics.json", R"({ "$type": "CinematicsContainerSO", "CinematicsData": {} })");
     EXPECT_EQ(Authoring::ExportCinematics(files, "", folder.Path() / "all.json"), 1);
     EXPECT_THAT(log.TakeErrors(), ElementsAreArray({"CinematicsContainerSO is not available or has no data!"}));
 }

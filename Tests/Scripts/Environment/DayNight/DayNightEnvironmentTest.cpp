@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/Lighting/RenderSettings.h"
+#include "Scripts/Environment/DayNight/CloudAlphaController.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -113,6 +114,36 @@ TEST_F(DayNightEnvironmentTest, ItsSubscriptionsEndWithIt) {
     street.Destroy();
     Step();
     EXPECT_FALSE(manager->onNightStart.HasSubscribers());
+}
+
+} // namespace
+} // namespace varnel
+
+namespace varnel {
+namespace {
+
+class CityEnvironmentTest : public WorldTest {};
+
+TEST_F(CityEnvironmentTest, TheLampsLightAtNightTheHazeThickensAndTheCloudsThin) {
+    ASSERT_TRUE(Scenes().Load("CityScene"));
+    Step();
+    DayNightManager& clock = *Scenes().FindComponent<DayNightManager>();
+    const DayNightEnvironment& environment = *Scenes().FindComponent<DayNightEnvironment>();
+    const CloudAlphaController& clouds = *Scenes().FindComponent<CloudAlphaController>();
+    const auto lit = [&] {
+        return std::ranges::count_if(environment.streetLights,
+                                     [](const Handle<Light>& lamp) { return lamp->IsEnabled(); });
+    };
+    EXPECT_GT(environment.streetLights.size(), 200u);
+    clock.SetTimeOfDay(TimeOfDay::Day);
+    Step();
+    EXPECT_EQ(lit(), 0);
+    const float dayHaze = Atmosphere().fogDensity;
+    clock.SetTimeOfDay(TimeOfDay::Night);
+    Step();
+    EXPECT_EQ(lit(), static_cast<std::ptrdiff_t>(environment.streetLights.size()));
+    EXPECT_GT(Atmosphere().fogDensity, dayHaze);
+    EXPECT_FLOAT_EQ(clouds.TargetAlpha(), 0.3f);
 }
 
 } // namespace
