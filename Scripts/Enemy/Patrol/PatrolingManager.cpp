@@ -51,7 +51,7 @@ void PatrolingManager::Start() {
 void PatrolingManager::Update() {
     if (!_patrolingArea)
         return;
-    if (_recruitRadius > 0)
+    if (_recruitRadius > 0 && !IsAlarmed())
         Recruit();
     if (IsAlarmed()) {
         BreakOffWalks();
@@ -131,6 +131,8 @@ void PatrolingManager::MoveUnit(std::size_t unit) {
     auto walk = std::make_shared<MoveToPositionCommand>(nextPoint->Position(), kStoppingDistance);
     walk->maxSpeed = kWalkSpeed;
     walk->rotationSpeed = kWalkRotationSpeed;
+    // The turn before the walk faces the point; a way round a corner or down a ladder needs the walker to follow it.
+    walk->lookAtMovementDirection = true;
     const bool accepted =
         agent.EnqueueCommand(std::make_shared<RotateTowardsCommand>(direction, kTurnSpeed, kTurnTolerance)) &&
         agent.EnqueueCommand(std::make_shared<PlayAnimationCommand>(PatrolAnimationOf(agent), kNoFixedDuration,

@@ -20,7 +20,7 @@ class PatrolingArea;
 /// under way is broken off, and the ring is taken up again once the alarm is over.
 ///
 /// With a `_recruitRadius`, an enemy placed later (as a mission places its guards) that stands that close to a free
-/// point becomes a unit holding it.
+/// point while there is no alarm becomes a unit holding it.
 class PatrolingManager : public Component {
 public:
     struct PatrolingData {
