@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Waits.h"
+#include "Engine/Objects/Codec.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Services/Ads/AppLovinMaxController.h"
 
@@ -19,6 +20,16 @@ std::string Lower(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
+}
+
+/// The object below `root` called `fieldName` or the same with a capital first letter.
+Handle<SceneObject> FindNamedAfter(const SceneObject& root, std::string_view fieldName) {
+    if (fieldName.empty())
+        return nullptr;
+    std::string capitalised(fieldName);
+    capitalised.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised.front())));
+    const Handle<SceneObject> found = root.FindDescendant(capitalised);
+    return found ? found : root.FindDescendant(fieldName);
 }
 
 } // namespace
@@ -85,6 +96,21 @@ void AdTestUI::OnDestroy() {
             for (Event<>* event : {&ad->OnAdLoaded, &ad->OnAdFailedToLoad, &ad->OnAdOpening, &ad->OnAdClosed,
                                    &ad->OnAdFailedToShow, &ad->OnAdRewarded})
                 event->Unsubscribe(this);
+}
+
+void AdTestUI::BindControls(const SceneObject& root) {
+    for (const FieldInfo& field : StaticTypeInfo().Fields()) {
+        const Handle<SceneObject> found = FindNamedAfter(root, field.name);
+        if (!found)
+            continue;
+        void* address = field.address(static_cast<Object*>(this));
+        if (field.type == &kValueType<Handle<Button>>)
+            *static_cast<Handle<Button>*>(address) = found->GetComponent<Button>();
+        else if (field.type == &kValueType<Handle<TextLabel>>)
+            *static_cast<Handle<TextLabel>*>(address) = found->GetComponent<TextLabel>();
+        else if (field.type == &kValueType<Handle<SceneObject>>)
+            *static_cast<Handle<SceneObject>*>(address) = found;
+    }
 }
 
 AdBase* AdTestUI::AdOf(const Format& format) const {

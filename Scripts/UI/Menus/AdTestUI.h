@@ -22,6 +22,10 @@ public:
     void ToggleAds();
 
     [[nodiscard]] static Color GetStatusColor(std::string_view status);
+    /// Takes each of its button, text and object fields from the object below `root` named after the field, its
+    /// first letter in either case ("LoadInterstitialButton" for loadInterstitialButton). A field that finds no
+    /// such object keeps its value. For a screen built in code; call it before the screen's first frame.
+    void BindControls(const SceneObject& root);
 
 private:
     struct Format {

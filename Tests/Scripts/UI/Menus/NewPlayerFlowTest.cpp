@@ -1,8 +1,12 @@
 #include "Engine/Ads/AdNetwork.h"
+#include "Engine/Ads/UserConsent.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Loop/Screen.h"
+#include "Engine/Render/Visibility/QualitySettings.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Skills/SkillData.h"
+#include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Scripts/UI/Settings/SettingsManager.h"
 #include "Tests/Support/WorldTest.h"
@@ -15,6 +19,11 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
+
+/// The hour that the night setting holds the clock at.
+constexpr float kNightHour = 20;
+/// Hours the clock may move in the moments of play before the menu pauses the game.
+constexpr float kClockDrift = 0.2f;
 
 Vec3 VectorOf(const Json& value) {
     const Json::Array& items = value.AsArray();
@@ -161,12 +170,23 @@ TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfter
     Click("30");
     Click("Low");
     Click("Night");
+    EXPECT_EQ(Screen().targetFrameRate, 30);
+    EXPECT_EQ(Quality().Level(), 0);
+    EXPECT_NEAR(Scenes().FindComponent<DayNightManager>()->CurrentTime(), kNightHour, kClockDrift);
+    // The ads question, declined at the start, is answered again.
+    Click("Privacy Settings");
+    ASSERT_EQ(MenuOf(State()), "ConsentForm");
+    Click("Accept");
     Click("Back");
 
     Boot();
     EXPECT_EQ(SettingsManager::GetSavedFPS(), 30);
     EXPECT_EQ(SettingsManager::GetSavedQuality(), 0);
     EXPECT_EQ(SettingsManager::GetSavedDayNight(), "Night");
+    EXPECT_EQ(Screen().targetFrameRate, 30) << "the kept settings take effect at the start";
+    EXPECT_EQ(Quality().Level(), 0);
+    EXPECT_NEAR(Scenes().FindComponent<DayNightManager>()->CurrentTime(), kNightHour, kClockDrift);
+    EXPECT_TRUE(Consent().CanRequestAds());
     const SkillManagerSO& skills = SkillManagerSO::Instance();
     EXPECT_TRUE(skills.IsSkillUnlocked(SwingSkillID::Glide));
     ASSERT_GE(skills.ActiveSkills->Count(), 2u);

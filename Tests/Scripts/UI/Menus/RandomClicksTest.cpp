@@ -2,10 +2,12 @@
 #include "Tools/Drive/Driver.h"
 
 #include <random>
+#include <set>
 
 namespace varnel {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 
 /// Seconds of play between two presses: a quick player, and short enough to keep the run cheap.
@@ -40,8 +42,9 @@ Look LookAt(const Json& state) {
 }
 
 /// Presses visible buttons and back at random, `presses` times, from the consent form on: the game never logs an
-/// error, never stands paused with no menu to resume it, and never keeps a screen that offers no way on.
-void ClickAtRandom(std::uint64_t seed, int presses) {
+/// error, never stands paused with no menu to resume it, and never keeps a screen that offers no way on. Returns the
+/// screens it saw on top.
+std::set<std::string> ClickAtRandom(std::uint64_t seed, int presses) {
     LogRecorder log;
     Driver driver(DriveOptions{.seed = seed});
     driver.Run("wait 3");
@@ -49,6 +52,7 @@ void ClickAtRandom(std::uint64_t seed, int presses) {
     std::bernoulli_distribution pressBack(0.15);
     double withoutWayOut = 0;
     std::string history;
+    std::set<std::string> seen;
     for (int press = 0; press < presses; ++press) {
         const Json before = driver.Run("state");
         const std::vector<std::string> buttons = ButtonsOf(before);
@@ -60,25 +64,36 @@ void ClickAtRandom(std::uint64_t seed, int presses) {
             driver.Run(fmt::format("{} up", back));
         } else {
             action = "click " + buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)];
-            driver.Run(action);
+            const Json answer = driver.Run(action);
+            EXPECT_TRUE(answer["ok"].AsBool()) << action << " on " << MenuOf(before) << ": " << answer.Dump();
         }
         driver.Run(fmt::format("wait {}", kBetweenPresses));
         history = fmt::format("{} > {} on {}", history.substr(history.size() > 600 ? history.size() - 600 : 0), action,
                               MenuOf(before));
         const Json after = driver.Run("state");
+        seen.insert(MenuOf(after));
         const Look look = LookAt(after);
         SCOPED_TRACE(fmt::format("seed {}, press {}: {}\n{}", seed, press, history, after.Dump()));
-        ASSERT_THAT(log.TakeErrors(), IsEmpty());
-        ASSERT_FALSE(look.isPausedWithoutMenu);
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+        EXPECT_FALSE(look.isPausedWithoutMenu);
         withoutWayOut = look.hasWayOut ? 0 : withoutWayOut + kBetweenPresses;
-        ASSERT_LT(withoutWayOut, kLongestWithoutWayOut);
+        if (withoutWayOut >= kLongestWithoutWayOut)
+            ADD_FAILURE() << "no way out for " << withoutWayOut << " s";
+        if (::testing::Test::HasFailure())
+            break;
     }
+    return seen;
 }
 
 TEST(RandomClicksTest, ThousandsOfRandomPressesNeverTrapThePlayer) {
     constexpr int kPressesPerSeed = 1250;
+    std::set<std::string> seen;
     for (const std::uint64_t seed : {1u, 5u, 23u, 77u})
-        ClickAtRandom(seed, kPressesPerSeed);
+        seen.merge(ClickAtRandom(seed, kPressesPerSeed));
+    // The presses went everywhere a player can go from the menu, so the run above says something of each screen.
+    for (const char* screen :
+         {"MainMenu", "GameplayMenu", "MissionMenu", "MissionDetailsMenu", "AbilitiesMenu", "SettingsMenu"})
+        EXPECT_THAT(seen, Contains(screen));
 }
 
 } // namespace
