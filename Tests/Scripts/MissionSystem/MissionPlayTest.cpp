@@ -200,7 +200,7 @@ protected:
 };
 
 /// The errands of the free-roam list that lead the player by markers.
-constexpr std::array<const char*, 2> kErrands{"FreeRoam_AvenueBeacon", "FreeRoam_TwoCorners"};
+constexpr std::array<const char*, 1> kErrands{"FreeRoam_CourierErrands"};
 
 TEST_F(MissionPlayTest, AnErrandStartsOnItsOwnIsPlayedToItsStarsAndPlayGoesOn) {
     for (const char* errand : kErrands) {
