@@ -21,7 +21,7 @@ void SkillState::OnEnter() {
     const Handle<SkillDataVariable> active = _skillDataVariable.Get();
     m_runningSkill = active ? active->Value() : nullptr;
     if (!m_runningSkill) {
-        Log::Error("[SkillState] no active skill to play");
+        Log::Error("_skillDataVariable.value.Value == null");
         return Finish(false);
     }
     m_runningSkill->Play(Agent(), Target());

@@ -55,14 +55,15 @@ void WebDashSkillData::Shoot(const SceneObject& transform) {
     WebShooterManager& launchers = WebShooterManager::Instance();
     const float height = transform.Position().y;
     const std::optional<float> reach = _lerpIKDuration > 0 ? std::optional(_lerpIKDuration) : std::nullopt;
-    const auto fire = [&](WebShooterHand hand, const std::optional<BuildingCandidate>& point, std::string_view side) {
+    const auto fire = [&](WebShooterHand hand, const std::optional<BuildingCandidate>& point,
+                          std::string_view missing) {
         if (point)
             launchers.StartShooter(hand, Vec3(point->point.x, height, point->point.z), {}, reach);
         else
-            Log::Warning("{} is null", side);
+            Log::Warning("{}", missing);
     };
-    fire(WebShooterHand::Left, m_cachedLeftPoint, "Left");
-    fire(WebShooterHand::Right, m_cachedRightPoint, "Right");
+    fire(WebShooterHand::Left, m_cachedLeftPoint, "Left is null");
+    fire(WebShooterHand::Right, m_cachedRightPoint, "Right is null");
     m_stoppedWebShooters = false;
 }
 

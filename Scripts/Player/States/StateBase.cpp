@@ -149,7 +149,7 @@ void StateBase::PlayEnterAudio() {
     if (!_playEnterAudio)
         return;
     if (!_enterAudioAsset.ID().empty() && GameAssetDatabase::Instance().GetAudioAsset(_enterAudioAsset)) {
-        PlayAudioAsset(_enterAudioAsset, "enter", true);
+        PlayAudioAsset(_enterAudioAsset, true);
     } else if (const Handle<AudioClip> clip = _enterAudio.Get()) {
         AudioManager::Instance().Play(clip, 1, Agent().Position());
         Log::Info("[{}] Playing enter audio: {}", ClassName(), clip->Name());
@@ -158,10 +158,10 @@ void StateBase::PlayEnterAudio() {
 
 void StateBase::PlayExitAudio() {
     if (_playExitAudio && !_exitAudioAsset.ID().empty() && GameAssetDatabase::Instance().GetAudioAsset(_exitAudioAsset))
-        PlayAudioAsset(_exitAudioAsset, "exit", false);
+        PlayAudioAsset(_exitAudioAsset, false);
 }
 
-void StateBase::PlayAudioAsset(const AudioAssetReference& reference, std::string_view which, bool isEnter) {
+void StateBase::PlayAudioAsset(const AudioAssetReference& reference, bool isEnter) {
     const AudioAsset& asset = *GameAssetDatabase::Instance().GetAudioAsset(reference);
     AudioManager& audio = AudioManager::Instance();
     if (asset.AudioType() == AudioType::BGM) {
@@ -172,7 +172,10 @@ void StateBase::PlayAudioAsset(const AudioAssetReference& reference, std::string
         audio.Play(asset.AudioClip(), asset.DefaultVolume(),
                    asset.IsSpatial() ? std::optional(Agent().Position()) : std::nullopt);
     }
-    Log::Info("[{}] Playing {} audio from GameAssetDatabase: {}", ClassName(), which, asset.DisplayName());
+    if (isEnter)
+        Log::Info("[{}] Playing enter audio from GameAssetDatabase: {}", ClassName(), asset.DisplayName());
+    else
+        Log::Info("[{}] Playing exit audio from GameAssetDatabase: {}", ClassName(), asset.DisplayName());
 }
 
 void FSMStateBase::OnEnter() {

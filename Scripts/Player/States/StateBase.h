@@ -85,7 +85,7 @@ private:
     [[nodiscard]] bool IsAlreadyPlaying(const AnimationTransition& transition) const;
     void WatchEnd(Handle<AnimationState> state, std::optional<std::size_t> lastClip);
     void StopWatchingEnd();
-    void PlayAudioAsset(const AudioAssetReference& reference, std::string_view which, bool isEnter);
+    void PlayAudioAsset(const AudioAssetReference& reference, bool isEnter);
     void RegisterHooks();
     void UnregisterHooks();
 

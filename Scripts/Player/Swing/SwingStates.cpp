@@ -74,14 +74,25 @@ void SwingState::OnLateUpdate() {
 
 void SwingShootingState::OnEnter() {
     SwingState::OnEnter();
-    const Handle<AnimationSO> shooting = _rightSwingAnimation.Get();
+    const WebSwingOptimalPointCalculator& search = AssetOf(_pointCalculator);
+    const WebShooterHand hand = search.AssignedHand();
+    // The arm that fires is the hand's; without a left one the right serves both.
+    const Handle<AnimationSO> left = _leftSwingAnimation.Get();
+    const Handle<AnimationSO> shooting = hand == WebShooterHand::Left && left ? left : _rightSwingAnimation.Get();
     if (shooting && animationComponent)
         animationComponent->Play(shooting->Transition());
     AssetOf(_customPendulum).SetInitialRadius();
-    const WebSwingOptimalPointCalculator& search = AssetOf(_pointCalculator);
-    const WebShooterHand hand = search.AssignedHand();
     WebShooterManager& shooters = AssetOf(_webShooterManager);
     shooters.StartShooter(hand, search.BuildingHitPoint(), [&shooters, hand] { shooters.StopIK(hand); });
+}
+
+// The body hangs from the hand whose line holds it: the table's first animation for the right, its second for the
+// left.
+void SwingingState::OnEnter() {
+    if (const Handle<AnimationSO> animation = _animation.Get())
+        animation->SetAnimationIndex(
+            WebSwingOptimalPointCalculator::Instance().AssignedHand() == WebShooterHand::Left ? 1 : 0);
+    SwingState::OnEnter();
 }
 
 void SwingingState::OnExit() {

@@ -54,6 +54,7 @@ protected:
 /// The swing proper. Leaving it resets the pendulum.
 class SwingingState : public SwingState {
 protected:
+    void OnEnter() override;
     void OnExit() override;
 
     VARNEL_CLASS(SwingingState, SwingState)

@@ -2,6 +2,8 @@
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
 
+#include <set>
+
 namespace varnel {
 namespace {
 
@@ -61,6 +63,25 @@ TEST(SwingRunTest, ARhythmOfSwingsCarriesThePlayerFarAlikeAtEveryFrameRate) {
     }
     const auto [shortest, longest] = std::ranges::minmax(distances);
     EXPECT_LE(longest, shortest * 1.15f);
+}
+
+TEST(SwingRunTest, OnTheLineTheBodyHangsFromTheHandThatFiredAndTheHandsTakeTurns) {
+    constexpr double kHold = 1.2;
+    constexpr double kLetGo = 0.6;
+    constexpr double kLook = 0.1;
+    Driver driver(DriveOptions{});
+    driver.PlayPastMenus();
+    driver.Run("key w down");
+    std::set<std::string> hangs;
+    for (double time = 0; time < 4 * (kHold + kLetGo); time += kLook) {
+        driver.Run(std::fmod(time, kHold + kLetGo) < kHold ? "key e down" : "key e up");
+        driver.Run(fmt::format("wait {}", kLook));
+        const Json state = driver.Run("state");
+        if (state["player"]["state"] == Json("SwingingState") && !state["player"]["animation"].IsNull())
+            hangs.insert(state["player"]["animation"].AsString());
+    }
+    EXPECT_EQ(hangs, (std::set<std::string>{"Swing", "SwingLeft"}));
+    EXPECT_EQ(driver.Run("state")["errors"].AsNumber(), 0);
 }
 
 } // namespace
