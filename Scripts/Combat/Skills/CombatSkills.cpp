@@ -87,6 +87,11 @@ void SkillAnimationEvents::MoveToTarget() const {
         teleport->MoveToTarget();
 }
 
+void SkillAnimationEvents::MoveToEnemyTarget() {
+    if (const Handle<SceneObject> enemy = _enemyTarget ? _enemyTarget->Value() : nullptr)
+        Owner().SetPosition(enemy->Position());
+}
+
 void SkillAnimationEvents::ThrowTeleporter() const {
     const Handle<SkillData> skill = _activeSkill ? _activeSkill->Value() : nullptr;
     if (const auto teleport = skill.As<TeleportationSkill>())

@@ -68,12 +68,16 @@ class SkillAnimationEvents : public Component {
 public:
     void MoveToTarget() const;
     void ThrowTeleporter() const;
+    /// Puts the character where the enemy in `_enemyTarget` stands; without one, nothing happens.
+    void MoveToEnemyTarget();
 
 private:
     /// The skill in use.
     Handle<SkillDataVariable> _activeSkill;
+    Handle<TransformVariable> _enemyTarget;
 
-    VARNEL_CLASS(SkillAnimationEvents, Component, _activeSkill, MoveToTarget, ThrowTeleporter)
+    VARNEL_CLASS(SkillAnimationEvents, Component, _activeSkill, _enemyTarget, MoveToTarget, ThrowTeleporter,
+                 MoveToEnemyTarget)
 };
 
 } // namespace varnel

@@ -46,8 +46,12 @@ void SkillState::OnExit() {
     StateBase::OnExit();
     EnableSkillButtons(true);
     StopListening();
-    if (const Handle<SkillData> skill = std::exchange(m_runningSkill, nullptr))
-        skill->Exit(Agent(), Target());
+    const Handle<SkillData> skill = std::exchange(m_runningSkill, nullptr);
+    if (!skill) {
+        Log::Error("_skillDataVariable.value.Value == null");
+        return;
+    }
+    skill->Exit(Agent(), Target());
 }
 
 void SkillState::OnDrawGizmos() {

@@ -9,6 +9,10 @@ namespace varnel {
 /// while active, Exit on leaving. Unless a subclass says otherwise it finishes when the skill reports its end.
 /// The skill that was started is the one exited, even if the active skill changed meanwhile.
 class SkillState : public StateBase {
+public:
+    /// A skill state keeps nothing between uses, so there is nothing to reset.
+    void ResetValues() {}
+
 protected:
     void OnEnter() override;
     void OnUpdate() override;

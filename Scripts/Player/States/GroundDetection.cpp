@@ -1,6 +1,7 @@
 #include "Scripts/Player/States/GroundDetection.h"
 
 #include "Engine/Loop/Time.h"
+#include "Scripts/Core/Debug/DebugUtils.h"
 
 namespace varnel {
 
@@ -38,6 +39,14 @@ void LookAtObject::FixedUpdate() {
     const float reach = Time::Delta() * _deltaMultiplier;
     const Vec3 offset = goal - position;
     Owner().SetPosition(Length(offset) <= reach ? goal : position + Normalized(offset) * reach);
+}
+
+void GroundDetection::RollingStart() {
+    DebugUtils::Log("RollingStart");
+}
+
+void GroundDetection::RollingStop() {
+    DebugUtils::Log("RollingStop");
 }
 
 } // namespace varnel

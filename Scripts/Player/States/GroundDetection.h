@@ -21,6 +21,10 @@ public:
     /// The last hit; absent after a miss.
     [[nodiscard]] const std::optional<RaycastHit>& Hit() const { return hit; }
 
+    /// Animation events of the landing roll; they only leave a trace in the editor's log.
+    void RollingStart();
+    void RollingStop();
+
 private:
     void Awake() override;
     void Update() override;
@@ -30,7 +34,7 @@ private:
     Handle<Rigidbody> rb;
     std::optional<RaycastHit> hit;
 
-    VARNEL_CLASS(GroundDetection, Component, _layerMask, _boolVariable, rb)
+    VARNEL_CLASS(GroundDetection, Component, _layerMask, _boolVariable, rb, RollingStart, RollingStop)
 };
 
 /// Moves a look target ahead of the player's head, along the stick while it is held and along the facing otherwise,

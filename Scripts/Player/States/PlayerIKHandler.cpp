@@ -31,6 +31,17 @@ void PlayerIKHandler::Setup() {
     SetWebShooters();
 }
 
+void PlayerIKHandler::SetupDelayed() {
+    StartRoutine(SetupOverTwoFrames());
+}
+
+Routine PlayerIKHandler::SetupOverTwoFrames() {
+    SetupReferences();
+    SetWebShooters();
+    co_await NextFrame();
+    SetupEffectors();
+}
+
 void PlayerIKHandler::SetupReferences() {
     // The solver follows the animator's present bones by itself; only a missing reference needs finding.
     if (!_fullBodyIK)

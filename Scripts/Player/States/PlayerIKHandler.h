@@ -21,6 +21,9 @@ public:
     void SetupEffectors();
     /// Puts each launcher on its hand, at the wrist.
     void SetWebShooters();
+    /// Setup spread over two frames: references and launchers now, the effector targets a frame later, once the new
+    /// model has been posed.
+    void SetupDelayed();
 
     [[nodiscard]] Handle<SceneObject> GetLeftHandTarget() const { return m_leftHandTarget; }
     [[nodiscard]] Handle<SceneObject> GetRightHandTarget() const { return m_rightHandTarget; }
@@ -30,6 +33,14 @@ public:
     /// World space; nothing happens before the targets exist.
     void SetTargetPosition(FullBodyEffector effector, Vec3 position);
     void SetTargetRotation(FullBodyEffector effector, Quat rotation);
+    void SetLeftHandPosition(Vec3 position) { SetTargetPosition(FullBodyEffector::LeftHand, position); }
+    void SetRightHandPosition(Vec3 position) { SetTargetPosition(FullBodyEffector::RightHand, position); }
+    void SetLeftFootPosition(Vec3 position) { SetTargetPosition(FullBodyEffector::LeftFoot, position); }
+    void SetRightFootPosition(Vec3 position) { SetTargetPosition(FullBodyEffector::RightFoot, position); }
+    void SetLeftHandRotation(Quat rotation) { SetTargetRotation(FullBodyEffector::LeftHand, rotation); }
+    void SetRightHandRotation(Quat rotation) { SetTargetRotation(FullBodyEffector::RightHand, rotation); }
+    void SetLeftFootRotation(Quat rotation) { SetTargetRotation(FullBodyEffector::LeftFoot, rotation); }
+    void SetRightFootRotation(Quat rotation) { SetTargetRotation(FullBodyEffector::RightFoot, rotation); }
 
     /// At once; a running blend of the effector goes on.
     void SetEffectorWeight(FullBodyEffector effector, float weight);
@@ -45,6 +56,7 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    Routine SetupOverTwoFrames();
     Routine LerpWeight(FullBodyEffector effector, float targetWeight, float duration, std::function<void()> onComplete);
     [[nodiscard]] Handle<SceneObject>& TargetOf(FullBodyEffector effector);
 
@@ -58,7 +70,7 @@ private:
     Handle<SceneObject> m_rightFootTarget;
     OrderedMap<FullBodyEffector, RoutineHandle> m_weightLerpRoutines;
 
-    VARNEL_CLASS(PlayerIKHandler, Component, _fullBodyIK, _leftWebShooter, _rightWebShooter)
+    VARNEL_CLASS(PlayerIKHandler, Component, _fullBodyIK, _leftWebShooter, _rightWebShooter, SetupDelayed)
 };
 
 } // namespace varnel

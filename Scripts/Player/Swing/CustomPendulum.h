@@ -56,6 +56,8 @@ private:
     /// How fast the body turns towards its swing orientation, per second.
     float _rotationSpeed = 0;
     float _gravity = 9.81f;
+    /// Kept with the settings; the anchor search caps the swing's speed.
+    float _xzMaxSpeed = 40;
 
     float mSwingElapedTime = 0;
     std::optional<float> mFixedDist;
@@ -64,7 +66,7 @@ private:
 
     VARNEL_CLASS(CustomPendulum, CustomAsset, _swingRotationSpeed, _interpolationDuration, _instantFixedDist,
                  _targetPoint, _directionalInput, _playerRb, _playerTransform, _directionalInputDetected, _releaseSwing,
-                 _rotationOffset, _rotationSpeed, _gravity)
+                 _rotationOffset, _rotationSpeed, _gravity, _xzMaxSpeed)
 };
 
 } // namespace varnel

@@ -19,6 +19,9 @@ struct MathFormula {
     /// An equation that cannot be evaluated, or whose result is not finite, counts as 0 before the clamp. The
     /// equation compiles on first use and again whenever its text has changed.
     [[nodiscard]] float Evaluate(float x) const;
+    /// Replaces the curve by `samples` keys of the equation, evenly from `start` to `end`, with smooth slopes. Fewer
+    /// than one sample leaves the curve empty.
+    void SampleIntoCurve(float start, float end, int samples);
 
 private:
     /// The equation with every x replaced by the number.

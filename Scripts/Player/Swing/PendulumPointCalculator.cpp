@@ -77,6 +77,23 @@ float PendulumPointCalculator::CalculateMaxDistance(float angle, float p2g) {
     return std::abs(std::cos(gamma) * p2g / divisor);
 }
 
+float PendulumPointCalculator::CalculateP2G(float angle, float d) {
+    const float cosine = std::cos(angle);
+    if (IsNearlyZero(cosine)) {
+        Log::Warning("Cos(y) is zero, division by zero avoided.");
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    return (1 - std::sin(angle)) * d / cosine;
+}
+
+float PendulumPointCalculator::GetMinAllowedDot(float distance) {
+    constexpr float kCloseDot = 0.2f;
+    constexpr float kDotRise = 0.6f;
+    constexpr float kCloseDistance = 5;
+    constexpr float kRiseDistance = 20;
+    return kCloseDot + kDotRise * Clamp01((distance - kCloseDistance) / kRiseDistance);
+}
+
 Vec3 PendulumPointCalculator::GetPendulumVelocity(Vec3 initialVelocity, Vec3 objectPosition, Vec3 anchorPoint) {
     const Vec3 rope = Normalized(objectPosition - anchorPoint);
     const Vec3 axis = std::abs(Dot(rope, kUp)) > kOverheadDot ? kRight : kUp;

@@ -31,6 +31,12 @@ struct PendulumPointCalculator {
     /// The velocity projected onto the tangent of the rope from `anchorPoint` that carries most of it: the sideways
     /// tangent or the one in the rope's vertical plane, compared by signed dot products.
     [[nodiscard]] static Vec3 GetPendulumVelocity(Vec3 initialVelocity, Vec3 objectPosition, Vec3 anchorPoint);
+    /// The ground clearance (1 - sin angle) * d / cos angle of a rope at `angle` radians; not a number, with a
+    /// warning, where the cosine is 0.
+    [[nodiscard]] static float CalculateP2G(float angle, float d);
+    /// The least dot product of the flight with the way to an anchor `distance` ahead that is still a fair anchor:
+    /// 0.2 close by, rising to 0.8 from 25 m on.
+    [[nodiscard]] static float GetMinAllowedDot(float distance);
 
     VARNEL_RECORD(PendulumPointCalculator, _drawDebug)
 };

@@ -17,6 +17,7 @@ constexpr float kFallbackRopeAngle = 20;
 } // namespace
 
 VARNEL_REGISTER(PendulumPointCalculatorProcessingSO)
+VARNEL_REGISTER(NewPendulumPointCalculatorProcessingSO)
 
 Vec3 PendulumPointCalculatorProcessingSO::Calculate(const SceneObject& transform, Vec3 velocity) {
     const float xzSpeed = Length(Utility::AsXZOnlyV3(velocity));
@@ -66,6 +67,23 @@ Vec3 PendulumPointCalculatorProcessingSO::CalculatePendulumPoint(const SceneObje
         dist = CalculateDFromP2gAndAngle(kFallbackRopeAngle);
     }
     return _pendulumPointCalculator.Calculate(transform, _angle, dist);
+}
+
+Vec3 PendulumPointCalculatorProcessingSO::CalculatePoint() {
+    const Handle<SceneObject> player = transform ? transform->Value() : nullptr;
+    if (!player)
+        return kZero;
+    m_point = _pendulumPointCalculator.Calculate(*player, _angle, _dist);
+    m_initRadius = Distance(player->Position(), m_point);
+    return m_point;
+}
+
+Curve PendulumPointCalculatorProcessingSO::SampleSpeedCurve(int index, float start, float end, int samples) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _speedCalculations.size())
+        return {};
+    MathFormula& formula = _speedCalculations[static_cast<std::size_t>(index)].formula;
+    formula.SampleIntoCurve(start, end, samples);
+    return formula.Curve;
 }
 
 } // namespace varnel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Core/Singletons/CustomAsset.h"
+#include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/Swing/PendulumPointCalculator.h"
 #include "Scripts/Player/Swing/PendulumPointCalculatorProcessing.h"
 
@@ -29,6 +30,13 @@ public:
     [[nodiscard]] bool UsingMaxAngle() const { return _usingMaxAngle; }
     [[nodiscard]] float DistUsedToCalculate() const { return distUsedToCalculate; }
 
+    /// A look at the anchor rule from the player in `transform`, `_dist` ahead at the last chosen angle: returns the
+    /// point and keeps it with its rope length. Without a player it returns the origin.
+    Vec3 CalculatePoint();
+    /// The speed table's formula at `index` sampled into its curve, `samples` keys from `start` to `end`; returns
+    /// the curve. An index beyond the table changes nothing and returns an empty curve.
+    Curve SampleSpeedCurve(int index, float start, float end, int samples);
+
 private:
     /// The rope angle after the rules of every speed band that holds `xzSpeed`.
     [[nodiscard]] float ApplyRules(float angle, float xzSpeed) const;
@@ -37,16 +45,40 @@ private:
     float _fwdCheckDist = 50;
     /// Tried in order; the last entry whose threshold exceeds the speed gives the distance.
     std::vector<SpeedCalculation> _speedCalculations;
+    /// Kept with the tuning; the distance comes from the speed table.
+    MathFormula _distMinAngleCalculation;
     std::vector<PendulumPointCalculatorProcessingContainer> _processings;
     PendulumPointCalculator _pendulumPointCalculator;
-    float _groundOffset = 0;
-
+    /// Kept with the tuning; not read.
+    Vec3 _velocity;
+    /// The distance CalculatePoint looks at.
+    float _dist = 0;
     float _angle = 0;
+    float _groundOffset = 0;
     float _p2g = 0;
+    /// Kept with the tuning; not read.
+    bool _usingDeterminant = false;
+    /// CalculatePoint's result and its rope length.
+    Vec3 m_point;
+    float m_initRadius = 0;
+    /// The player CalculatePoint looks from.
+    Handle<TransformVariable> transform;
     bool _usingMaxAngle = false;
     float distUsedToCalculate = 0;
 
-    VARNEL_CLASS(PendulumPointCalculatorProcessingSO, CustomAsset, _fwdCheckDist, _speedCalculations, _processings,
+    VARNEL_CLASS(PendulumPointCalculatorProcessingSO, CustomAsset, _fwdCheckDist, _speedCalculations,
+                 _distMinAngleCalculation, _processings, _pendulumPointCalculator, _velocity, _dist, _angle,
+                 _groundOffset, _usingDeterminant, transform, CalculatePoint, SampleSpeedCurve)
+};
+
+/// A second take on the anchor rules, kept with the tuning: a speed table and angle rules without speed bands.
+class NewPendulumPointCalculatorProcessingSO : public CustomAsset {
+    std::vector<SpeedCalculation> _speedCalculations;
+    std::vector<PendulumPointCalculatorProcessing> _processings;
+    PendulumPointCalculator _pendulumPointCalculator;
+    float _groundOffset = 0;
+
+    VARNEL_CLASS(NewPendulumPointCalculatorProcessingSO, CustomAsset, _speedCalculations, _processings,
                  _pendulumPointCalculator, _groundOffset)
 };
 

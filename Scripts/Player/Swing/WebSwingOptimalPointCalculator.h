@@ -46,6 +46,8 @@ public:
     [[nodiscard]] Handle<BoolVariable> StartSwing() const { return _startSwing; }
 
 private:
+    /// Kept with the settings; the search finds ground through the pendulum's calculator instead.
+    Handle<LayerMaskVariable> _groundLayermask;
     Handle<RigidbodyVariable> _rb;
     /// The shared anchor, from which the pendulum takes its point.
     Handle<Vector3Variable> _idealPoint;
@@ -54,6 +56,8 @@ private:
     /// Recompute the ideal point from the forward distance of the chosen building point.
     bool _useBuildingHitPoint = false;
     Handle<PendulumPointCalculatorProcessingSO> _processingSO;
+    /// Kept with the settings; the search does not read it.
+    float _groundOffset = 0;
     Handle<BuildingPointFinder> _buildingPointFinder;
     float _minSwingSpeed = 5;
     float _maxSwingSpeed = 40;
@@ -68,9 +72,9 @@ private:
     float _calculatedArcLength = 0;
     float _dynamicMaxSpeed = 0;
 
-    VARNEL_CLASS(WebSwingOptimalPointCalculator, CustomAsset, _rb, _idealPoint, _startSwing, _useBuildingHitPoint,
-                 _processingSO, _buildingPointFinder, _minSwingSpeed, _maxSwingSpeed, _arcLengthSpeedMultiplier,
-                 _speedCurve)
+    VARNEL_CLASS(WebSwingOptimalPointCalculator, CustomAsset, _groundLayermask, _rb, _idealPoint, _startSwing,
+                 _useBuildingHitPoint, _processingSO, _groundOffset, _buildingPointFinder, _minSwingSpeed,
+                 _maxSwingSpeed, _arcLengthSpeedMultiplier, _speedCurve)
 };
 
 } // namespace varnel

@@ -131,3 +131,32 @@ TEST_F(PendulumPointCalculatorTest, AFormulaThatCannotBeEvaluatedCountsAsZeroWit
 
 } // namespace
 } // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(PendulumPointCalculatorTest, TheHandToolsSampleTheSpeedTableAndShowTheAnchorAtADistance) {
+    PendulumPointCalculatorProcessingSO& points =
+        Points(R"("_speedCalculations": [{"threshold": 100, "formula": {"Equation": "2*x"}}],
+            "_angle": 45, "_dist": 20, "transform": "PlayerTransform")");
+    const Curve curve = points.SampleSpeedCurve(0, 0, 10, 3);
+    ASSERT_EQ(curve.keys.size(), 3u);
+    EXPECT_FLOAT_EQ(curve.keys[1].time, 5);
+    EXPECT_FLOAT_EQ(curve.keys[1].value, 10);
+    EXPECT_FLOAT_EQ(curve.keys[0].outSlope.value_or(0), 2);
+    EXPECT_FLOAT_EQ(curve.Evaluate(7.5f), 15);
+    EXPECT_TRUE(points.SampleSpeedCurve(1, 0, 10, 3).keys.empty());
+
+    EXPECT_THAT(points.CalculatePoint(), IsNear(kZero));
+    SceneObject& player = Spawn(R"({"position": [0, 1, 0]})");
+    Assets().Load<TransformVariable>("PlayerTransform")->SetValue(player);
+    EXPECT_THAT(points.CalculatePoint(), IsNear(Vec3(0, 21, 20)));
+
+    EXPECT_FLOAT_EQ(Calculator::GetMinAllowedDot(0), 0.2f);
+    EXPECT_FLOAT_EQ(Calculator::GetMinAllowedDot(15), 0.5f);
+    EXPECT_FLOAT_EQ(Calculator::GetMinAllowedDot(40), 0.8f);
+    EXPECT_NEAR(Calculator::CalculateP2G(Radians(60), 10), (1 - std::sin(Radians(60))) * 20, 1e-4f);
+}
+
+} // namespace
+} // namespace varnel

@@ -1,0 +1,26 @@
+#include "Scripts/Player/Swing/WebSwingArcLengthVisualizer.h"
+
+#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace varnel {
+namespace {
+
+using WebSwingArcLengthVisualizerTest = WorldTest;
+
+TEST_F(WebSwingArcLengthVisualizerTest, ItGivesTheFiguresOfAnAnchorSearchAtItsDefaults) {
+    Restart(R"([{"$type": "WebSwingArcLengthVisualizer", "$name": "TestArc", "_radius": 20,
+        "_swingPoint": [15, 10, 0]},
+        {"$type": "WebSwingOptimalPointCalculator", "$name": "DefaultSearch"}])");
+    WebSwingArcLengthVisualizer& tool = *Assets().Load<WebSwingArcLengthVisualizer>("TestArc");
+    const WebSwingOptimalPointCalculator& search = *Assets().Load<WebSwingOptimalPointCalculator>("DefaultSearch");
+    const float arc = tool.CalculateArcLength();
+    EXPECT_GT(arc, 0.0f);
+    EXPECT_FLOAT_EQ(arc, WebSwingOptimalPointCalculator::CalculateArcLength(kZero, {15, 10, 0}, 20));
+    EXPECT_FLOAT_EQ(tool.CalculatedMaxSpeed(), search.CalculateDynamicMaxSpeed(arc));
+    EXPECT_FLOAT_EQ(tool.CalculatedOptimalSpeed(), search.CalculateOptimalInitialSpeed(arc, 20));
+    EXPECT_TRUE(log.Contains("Arc Length: "));
+}
+
+} // namespace
+} // namespace varnel
