@@ -25,11 +25,12 @@ constexpr float kBodyProbeRadius = 0.3f;
 constexpr float kWallSkin = 0.05f;
 
 /// As far towards `to` as the body goes without entering a building.
+/// The city's edge wall stops the body as a building's face does.
 Vec3 ClearOfBuildings(const SceneObject& body, Vec3 to) {
     const Vec3 from = body.Position();
+    const LayerMask walls = GameConfiguration::Instance().BuildingLayerMask | LayerMask::Of(Layer::Named("Boundary"));
     const std::optional<RaycastHit> hit =
-        Physics::SphereCast(body.TransformPoint(kBodyMiddle), kBodyProbeRadius, to - from, Distance(from, to),
-                            GameConfiguration::Instance().BuildingLayerMask);
+        Physics::SphereCast(body.TransformPoint(kBodyMiddle), kBodyProbeRadius, to - from, Distance(from, to), walls);
     return hit ? from + Normalized(to - from) * std::max(hit->distance - kWallSkin, 0.0f) : to;
 }
 

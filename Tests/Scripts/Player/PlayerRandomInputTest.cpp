@@ -129,7 +129,10 @@ void PlayAtRandom(std::uint64_t seed, double seconds) {
     ASSERT_EQ(driver.Run("state")["menu"], Json("GameplayMenu"));
     const Handle<CityGenerator> city = Scenes().FindComponent<CityGenerator>();
     ASSERT_TRUE(city);
-    const Rect bounds = city->Layout().bounds;
+    // A body pressed against the city's edge wall may reach a little way past the wall's face, never through it.
+    constexpr float kWallContact = 0.5f;
+    const Rect bounds{city->Layout().bounds.min - Vec2(kWallContact),
+                      city->Layout().bounds.size + Vec2(2 * kWallContact)};
     const Handle<SceneObject> body = Scenes().FindWithTag("Player");
     ASSERT_TRUE(body);
     const Handle<FloatVariable> stateTime = Assets().Load<FloatVariable>("PlayerStateElapsedTime");
