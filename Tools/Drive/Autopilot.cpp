@@ -410,7 +410,7 @@ void Autopilot::GoTo(Vec3 target, float radius, bool isRunning) {
     TurnCamera(way);
     // Once on the web lines, it keeps swinging until it is near enough to come down.
     SwingToward(distance > swing.from || (_swingPhase > 0 && distance > swing.until));
-    ShowOff(distance > swing.until);
+    ShowOff(WantsTricks(_state) && distance > swing.until);
     if (toTarget.y > kClimbAbove && distance < kToAPlace.until)
         Hold("z", true);
     JumpIfStuck(way);
@@ -460,20 +460,20 @@ void Autopilot::TurnCamera(Vec3 way) {
     TurnView({std::copysign(std::min(1.0f, off / kCameraFullTurn), Dot(way, right)), 0});
 }
 
-void Autopilot::ShowOff(bool hasTime) {
-    if (IsOnFoot(_state)) {
-        _trick = Trick::Ready;
+void Autopilot::ShowOff(bool isWanted) {
+    if (IsOnFoot(_state))
         return;
-    }
     const bool isFlyingHigh = PlayerStateOf(_state) == "AerialState" && PlayerPosition(_state).y > kTrickHeight;
-    if (_trick == Trick::Ready && isFlyingHigh && hasTime) {
+    if (!isFlyingHigh) {
+        // A flight cut short by a wall or a web line: the next one tries again.
+        _trick = Trick::Ready;
+    } else if (_trick == Trick::Ready && isWanted) {
         _trick = Trick::Pushing;
         _trickStart = _clock;
-    } else if (_trick == Trick::Pushing && (!isFlyingHigh || _clock - _trickStart >= kTrickPush)) {
+    } else if (_trick == Trick::Pushing && _clock - _trickStart >= kTrickPush) {
         // The stick's flourish, then the equipped skill while still high.
         _trick = Trick::Done;
-        if (isFlyingHigh)
-            Hold("l", true);
+        Hold("l", true);
     }
     TurnView(_trick == Trick::Pushing ? Vec2(0, 1) : Vec2(0, 0));
 }

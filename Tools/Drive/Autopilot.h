@@ -89,8 +89,8 @@ private:
     void Steer(Vec3 direction);
     /// On foot, turns the camera with the right stick towards `way` when it looks well away from it.
     void TurnCamera(Vec3 way);
-    /// Once a high flight: the trick stick's flourish, then the equipped skill. `hasTime` when far from the marker.
-    void ShowOff(bool hasTime);
+    /// In each high flight while `isWanted`: the trick stick's flourish, then the equipped skill.
+    void ShowOff(bool isWanted);
     void TurnView(Vec2 push);
     /// Holds the swing button in a rhythm while `wantsToSwing`, lets go otherwise.
     void SwingToward(bool wantsToSwing);
