@@ -4,10 +4,11 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 
-#include <malloc.h>
+#include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// Of the address sanitizer's runtime, which is linked whenever this is compiled.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace varnel {
@@ -91,12 +92,18 @@ Json RunState(Driver& driver) {
     return state;
 }
 
-std::size_t HeapBytesInUse() {
+std::size_t MemoryInUse() {
 #if defined(__SANITIZE_ADDRESS__)
+    // The process's pages would count the memory that the sanitizer holds back from reuse.
     return __sanitizer_get_current_allocated_bytes();
 #else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    std::ifstream status("/proc/self/status");
+    constexpr std::string_view kResident = "VmRSS:";
+    constexpr std::size_t kKilobyte = 1024;
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(kResident))
+            return static_cast<std::size_t>(std::strtoull(line.c_str() + kResident.size(), nullptr, 10)) * kKilobyte;
+    return 0;
 #endif
 }
 

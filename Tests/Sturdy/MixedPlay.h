@@ -39,7 +39,7 @@ private:
 /// The state of the game as the drive verb tells it, without what depends on the process rather than the run.
 [[nodiscard]] Json RunState(Driver& driver);
 
-/// Bytes the heap holds now, as the allocator in use counts them.
-[[nodiscard]] std::size_t HeapBytesInUse();
+/// Bytes the process holds now: its resident pages, or under the address sanitizer its live allocations.
+[[nodiscard]] std::size_t MemoryInUse();
 
 } // namespace varnel
