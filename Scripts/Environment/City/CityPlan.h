@@ -39,8 +39,11 @@ struct CityTraffic {
     bool pavements = true;
     /// Of the trigger at each point, which the traffic spawner notices as it passes.
     float pointRadius = 1;
+    /// Metres between the plain points along a segment that has them; 0 puts one halfway. Each stretch between two
+    /// points is a lane that one agent holds at a time, so closer points let more traffic onto the same streets.
+    float pointSpacing = 0;
 
-    VARNEL_RECORD(CityTraffic, roads, pavements, pointRadius)
+    VARNEL_RECORD(CityTraffic, roads, pavements, pointRadius, pointSpacing)
 };
 
 /// The short description that CityGenerator builds the whole city from. The same plan and seed always make the same

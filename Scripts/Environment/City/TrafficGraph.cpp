@@ -13,11 +13,12 @@ namespace {
 constexpr std::uint64_t kRoadSalt = 0x52'4f'41'44;
 constexpr std::uint64_t kPavementSalt = 0x57'41'4c'4b;
 
-/// A grid of junctions at every crossing of its lines, with a plain point halfway along the segments that want one.
+/// A grid of junctions at every crossing of its lines, with plain points along the segments that want them: about
+/// `pointSpacing` apart, or one halfway.
 class GridLayer {
 public:
-    GridLayer(SceneObject& parent, TrafficType type, float pointRadius, std::uint64_t seed)
-        : _parent(parent), _type(type), _radius(pointRadius), _random(seed) {}
+    GridLayer(SceneObject& parent, TrafficType type, const CityTraffic& settings, std::uint64_t seed)
+        : _parent(parent), _type(type), _radius(settings.pointRadius), _spacing(settings.pointSpacing), _random(seed) {}
 
     void Lay(const std::vector<float>& xs, const std::vector<float>& zs,
              const std::function<bool(std::size_t)>& hasMid) {
@@ -53,15 +54,25 @@ private:
         return object.AddComponent<TrafficPoint>([&](TrafficPoint& point) { point.trafficType = _type; });
     }
 
-    /// Links a to b, which lies in `direction` from it, through a plain point between them when asked.
+    /// Links a to b, which lies in `direction` from it, through plain points between them when asked.
     void Join(Handle<TrafficPoint> a, Handle<TrafficPoint> b, AxisDirection direction, bool withMid) {
-        if (withMid) {
-            const Handle<TrafficPoint> mid = Point((a->Owner().Position() + b->Owner().Position()) * 0.5f, false);
-            Link(a, mid, direction);
-            Link(mid, b, direction);
-        } else {
-            Link(a, b, direction);
+        const Vec3 from = a->Owner().Position();
+        const Vec3 to = b->Owner().Position();
+        const int pieces = withMid ? PiecesOf(Distance(from, to)) : 1;
+        Handle<TrafficPoint> previous = a;
+        for (int piece = 1; piece < pieces; ++piece) {
+            const Handle<TrafficPoint> mid =
+                Point(from + (to - from) * (static_cast<float>(piece) / static_cast<float>(pieces)), false);
+            Link(previous, mid, direction);
+            previous = mid;
         }
+        Link(previous, b, direction);
+    }
+
+    /// At least two, so that every segment that wants plain points has one.
+    [[nodiscard]] int PiecesOf(float length) const {
+        constexpr int kFewest = 2;
+        return _spacing > 0 ? std::max(kFewest, static_cast<int>(std::round(length / _spacing))) : kFewest;
     }
 
     static void Link(Handle<TrafficPoint> a, Handle<TrafficPoint> b, AxisDirection direction) {
@@ -81,6 +92,7 @@ private:
     SceneObject& _parent;
     TrafficType _type;
     float _radius;
+    float _spacing;
     RandomSource _random;
 };
 
@@ -110,7 +122,7 @@ void LayTrafficGraph(SceneObject& parent, const CityPlan& plan, const CityLayout
     const auto seed = static_cast<std::uint64_t>(plan.seed);
     if (settings.roads) {
         SceneObject& roads = parent.CreateChild("Road Traffic");
-        GridLayer(roads, TrafficType::Car, settings.pointRadius, seed ^ kRoadSalt)
+        GridLayer(roads, TrafficType::Car, settings, seed ^ kRoadSalt)
             .Lay(StreetLines(layout.blockEdgesX, layout.bounds.min.x, layout.bounds.Max().x),
                  StreetLines(layout.blockEdgesZ, layout.bounds.min.y, layout.bounds.Max().y),
                  [](std::size_t) { return true; });
@@ -118,7 +130,7 @@ void LayTrafficGraph(SceneObject& parent, const CityPlan& plan, const CityLayout
     if (settings.pavements) {
         SceneObject& pavements = parent.CreateChild("Pavement Traffic");
         // Even segments run along a block's kerb; odd ones cross a street.
-        GridLayer(pavements, TrafficType::Pedestrian, settings.pointRadius, seed ^ kPavementSalt)
+        GridLayer(pavements, TrafficType::Pedestrian, settings, seed ^ kPavementSalt)
             .Lay(PavementLines(layout.blockEdgesX, plan.pavementWidth),
                  PavementLines(layout.blockEdgesZ, plan.pavementWidth),
                  [](std::size_t segment) { return segment % 2 == 0; });

@@ -17,8 +17,15 @@ constexpr float kClear = 0;
 VARNEL_REGISTER(MaterialScreenFader)
 
 void MaterialScreenFader::Awake() {
-    _image = Owner().GetOrAddComponent<Image>();
-    _material = material ? material->Copy() : std::make_unique<Material>();
+    (void)CurrentMaterial();
+}
+
+Material& MaterialScreenFader::CurrentMaterial() {
+    if (!_material) {
+        _image = Owner().GetOrAddComponent<Image>();
+        _material = material ? material->Copy() : std::make_unique<Material>();
+    }
+    return *_material;
 }
 
 std::string_view MaterialScreenFader::SwitchOf(FadeType type) {
@@ -43,13 +50,13 @@ void MaterialScreenFader::FadeIn(FadeType type) {
 
 void MaterialScreenFader::ChangeFadeEffect(FadeType type) {
     if (_lastEffect)
-        _material->SetFloat(*_lastEffect, kOff);
+        CurrentMaterial().SetFloat(*_lastEffect, kOff);
     _shown = type;
     SwitchEffect(SwitchOf(type));
 }
 
 void MaterialScreenFader::SwitchEffect(std::string_view property) {
-    _material->SetFloat(property, kOn);
+    CurrentMaterial().SetFloat(property, kOn);
     _lastEffect = std::string(property);
 }
 
@@ -74,7 +81,7 @@ Routine MaterialScreenFader::Fade(float from, float to) {
 }
 
 void MaterialScreenFader::SetAmount(float amount) {
-    _material->SetFloat(kFadeAmount, amount);
+    CurrentMaterial().SetFloat(kFadeAmount, amount);
     if (!_image)
         return;
     // The image draws the pattern's cover: shutters and goop close from the top, the wipe sweeps round, and plain

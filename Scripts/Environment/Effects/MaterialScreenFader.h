@@ -26,9 +26,9 @@ public:
     /// The transition material; a plain one when empty.
     Handle<Material> material;
 
-    /// The fader's own copy.
-    [[nodiscard]] const Material& CurrentMaterial() const { return *_material; }
-    [[nodiscard]] float FadeAmount() const { return _material->GetFloat(kFadeAmount); }
+    /// The fader's own copy, made when it wakes or at first use.
+    [[nodiscard]] Material& CurrentMaterial();
+    [[nodiscard]] float FadeAmount() { return CurrentMaterial().GetFloat(kFadeAmount); }
 
     /// Covers the screen with that pattern.
     void FadeOut(FadeType type);

@@ -1,7 +1,7 @@
 #include "Scripts/Environment/Traffic/TrafficPoint.h"
 
-#include "Engine/Loop/Random.h"
 #include "Scripts/Environment/Traffic/TrafficJunction.h"
+#include "Scripts/Environment/Traffic/TrafficRandom.h"
 #include "Scripts/Environment/Traffic/TrafficSimulator.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ TrafficPoint::Passage TrafficPoint::GetJunctionFlowControl(AxisDirection directi
 }
 
 void TrafficPoint::SpawnTraffic(TrafficSimulator& traffic) const {
-    const auto randomLane = [] { return Random().RangeInt(0, 2); };
+    const auto randomLane = [] { return TrafficRandom().RangeInt(0, 2); };
     for (const auto& [direction, neighbour] : Neighbours()) {
         traffic.SpawnAgent({const_cast<TrafficPoint*>(this), neighbour, randomLane()}, direction);
         traffic.SpawnAgent({neighbour, const_cast<TrafficPoint*>(this), randomLane()}, Utility::Reversed(direction));

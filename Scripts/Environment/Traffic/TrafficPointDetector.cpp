@@ -1,9 +1,9 @@
 #include "Scripts/Environment/Traffic/TrafficPointDetector.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Loop/Random.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Environment/Traffic/TrafficAI.h"
+#include "Scripts/Environment/Traffic/TrafficRandom.h"
 #include "Scripts/Environment/Traffic/TrafficSimulator.h"
 
 namespace varnel {
@@ -56,7 +56,7 @@ std::vector<TrafficPointDetector::SpawnPointData> TrafficPointDetector::GetSpawn
             candidates.push_back({neighbour, self, Utility::Reversed(direction), lane});
         }
     for (std::size_t i = 0; i < candidates.size(); ++i)
-        std::swap(candidates[i], candidates[i + Random().Index(candidates.size() - i)]);
+        std::swap(candidates[i], candidates[i + TrafficRandom().Index(candidates.size() - i)]);
     return candidates;
 }
 
@@ -65,7 +65,7 @@ Routine TrafficPointDetector::SpawnTrafficStaggered(Handle<TrafficPoint> waypoin
     const std::vector<SpawnPointData> candidates = waypoint ? GetSpawnPoints(*waypoint) : std::vector<SpawnPointData>{};
     const std::size_t count = std::min(candidates.size(), static_cast<std::size_t>(std::max(0, maxSpawnsPerTrigger)));
     for (std::size_t i = 0; i < count; ++i) {
-        co_await Seconds(spawnInterval + Random().Range(0, randomDelayRange));
+        co_await Seconds(spawnInterval + TrafficRandom().Range(0, randomDelayRange));
         SpawnSingleTraffic(candidates[i]);
     }
     m_isSpawning = false;

@@ -1,9 +1,9 @@
 #include "Scripts/Environment/Traffic/TrafficPoolingSystem.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Loop/Random.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Environment/Traffic/TrafficAI.h"
+#include "Scripts/Environment/Traffic/TrafficRandom.h"
 
 namespace varnel {
 namespace {
@@ -31,7 +31,7 @@ void TrafficPoolingSystem::Initialize() {
 }
 
 Handle<TrafficAI> TrafficPoolingSystem::CreatePedestrian() {
-    const Handle<Template> source = _templates.empty() ? nullptr : _templates[Random().Index(_templates.size())];
+    const Handle<Template> source = _templates.empty() ? nullptr : _templates[TrafficRandom().Index(_templates.size())];
     if (!source)
         return nullptr;
     SceneObject& made = Instantiate(*source, Owner());
