@@ -109,6 +109,8 @@ protected:
 
     Driver driver;
     static inline int errorsBefore = 0;
+    /// An owner for the test's own subscriptions.
+    Object listener;
     /// Looks at the world after every wait.
     std::function<void()> watch;
 };

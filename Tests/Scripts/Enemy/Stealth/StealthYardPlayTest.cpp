@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Scripts/Enemy/Formation/AgentLinkMover.h"
 #include "Scripts/Enemy/Stealth/EnemyInvestigation.h"
 #include "Tests/Scripts/Enemy/FightPlay.h"
@@ -50,6 +51,17 @@ TEST_F(StealthYardPlayTest, BothGuardsTakenDownUnseenClearTheYard) {
     ASSERT_TRUE(first);
     ASSERT_TRUE(TakeDown(first)) << "the guard at the gate is not taken down";
     EXPECT_EQ(Guards().size(), 1u);
+    // Once its death has played out the victim stays lying, however long the player looks.
+    const Handle<SceneObject> head = first->GetComponent<Animator>()->GetBone(HumanBone::Head);
+    ASSERT_TRUE(head);
+    constexpr float kLying = 0.5f;
+    Wait(2);
+    float highest = 0;
+    for (int second = 0; second < 4; ++second) {
+        Wait(1);
+        highest = std::max(highest, head->Position().y - first->Owner().Position().y);
+    }
+    EXPECT_LT(highest, kLying) << "the taken-down guard stands up again";
 
     // The other comes down the ladder in its round and walks off south past the hiding place.
     ASSERT_TRUE(Reach([] { return kHidingPlace; }, 20));
