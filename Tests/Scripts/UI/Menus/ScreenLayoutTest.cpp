@@ -108,6 +108,7 @@ protected:
 TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndBigEnoughForAThumb) {
     Wait(0.3);
     ASSERT_EQ(MenuOf(State()), "LoadingMenu_Initial");
+    EXPECT_EQ(State()["timeScale"].AsNumber(), 0) << "the game waits behind the loading screen";
     ExpectSoundLayout("loading");
     Wait(2.7);
     ASSERT_EQ(MenuOf(State()), "ConsentForm");
