@@ -169,6 +169,11 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndBigEnough
         return !state["mission"].IsNull() && !state["mission"]["target"].IsNull();
     })) << State().Dump();
     ExpectSoundLayout("a mission");
+    Click("Pause");
+    EXPECT_THAT(Strings(State()["buttons"]), Contains("Abort"));
+    ExpectSoundLayout("paused in a mission");
+    Click("Play");
+    Wait(4);
 
     const Handle<CharacterBase> player = Scenes().FindWithTag("Player")->GetComponent<CharacterBase>();
     player->TakeDamage(player->MaxHealth() * 2, Vec3(0, 0, 1));
