@@ -40,5 +40,27 @@ TEST_F(MissionMenuTest, CampaignsOpenTheirNumberedMissionsWithLocksAndStars) {
     EXPECT_THAT(ScreenReader::Buttons(), ElementsAre("Downtown", "Back"));
 }
 
+// A button tells content whether it holds a mission; an empty one has the inactive face and cannot be pressed.
+TEST_F(MissionMenuTest, AButtonReportsWhetherItHoldsAMission) {
+    SceneObject& root = Spawn(R"({"children": [
+        {"name": "ForAMission", "active": false}, {"name": "ForNone", "active": false},
+        {"name": "Button", "template": "MissionButton", "components": {"MissionButtonUI": {
+            "OnActivate": {"target": "../ForAMission", "method": "SetActive"},
+            "OnDeactivate": {"target": "../ForNone", "method": "SetActive"}}}}]})");
+    MissionButtonUI& button = *root.FindDescendant("Button")->GetComponent<MissionButtonUI>();
+    const Handle<MissionSequence> mission = MissionManagerSO::Instance().Missions.Find("Downtown")->Missions[0];
+    mission->Unlocked = true;
+    const struct {
+        Handle<MissionSequence> mission;
+        bool isInteractable;
+    } cases[] = {{mission, true}, {nullptr, false}, {mission, true}};
+    for (const auto& each : cases) {
+        button.Setup(each.mission, 1);
+        EXPECT_EQ(root.Find("ForAMission")->IsActiveSelf(), static_cast<bool>(each.mission));
+        EXPECT_EQ(root.Find("ForNone")->IsActiveSelf(), !each.mission);
+        EXPECT_EQ(button.GetComponent<Button>()->interactable, each.isInteractable);
+    }
+}
+
 } // namespace
 } // namespace varnel

@@ -160,10 +160,12 @@ TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfter
     Wait(4);
     ASSERT_THAT(Buttons(), Contains("Skill2"));
     Do("key space down");
-    Wait(0.3);
+    ASSERT_TRUE(WaitUntil(2, [](const Json& state) { return state["player"]["state"] == Json("AerialState"); }));
     Click("Skill2");
     Do("key space up");
     EXPECT_EQ(Assets().Load<SkillDataVariable>("ActiveSkill")->Value()->Name(), "GlideSkill");
+    EXPECT_TRUE(WaitUntil(1, [](const Json& state) { return state["player"]["state"] == Json("SwingSkillState"); }))
+        << "the hero plays the skill: " << State().Dump();
     Wait(2);
     Click("Pause");
     Click("Settings");

@@ -108,6 +108,7 @@ protected:
 TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndBigEnoughForAThumb) {
     Wait(0.3);
     ASSERT_EQ(MenuOf(State()), "LoadingMenu_Initial");
+    EXPECT_EQ(State()["timeScale"].AsNumber(), 0) << "the game waits behind the loading screen";
     ExpectSoundLayout("loading");
     Wait(2.7);
     ASSERT_EQ(MenuOf(State()), "ConsentForm");
@@ -168,6 +169,11 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndBigEnough
         return !state["mission"].IsNull() && !state["mission"]["target"].IsNull();
     })) << State().Dump();
     ExpectSoundLayout("a mission");
+    Click("Pause");
+    EXPECT_THAT(Strings(State()["buttons"]), Contains("Abort"));
+    ExpectSoundLayout("paused in a mission");
+    Click("Play");
+    Wait(4);
 
     const Handle<CharacterBase> player = Scenes().FindWithTag("Player")->GetComponent<CharacterBase>();
     player->TakeDamage(player->MaxHealth() * 2, Vec3(0, 0, 1));
