@@ -10,6 +10,7 @@
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Player/Camera/CameraRigManager.h"
+#include "Scripts/Player/States/BodySweep.h"
 
 namespace varnel {
 namespace {
@@ -236,18 +237,22 @@ void AttackState::OnFixedUpdate() {
         Finish();
 }
 
+// The kinematic lunge is placed straight, so it is swept: an enemy past a corner draws the player up to the wall,
+// not through it.
 void AttackState::Approach(const SceneObject& enemy) {
     if (rb)
         rb->SetKinematic(true);
+    const Vec3 before = transform->Position();
     if (mCurrentAttack && mCurrentAttack->IsLerping && mLerpWithDuration) {
         mLerpWithDuration->FixedUpdate();
         transform->SetPosition(mLerpWithDuration->CurrentValue());
-        return;
+    } else if (mCurrentAttackData) {
+        const Vec3 towards = HorizontalDirection(before, enemy.Position());
+        mCurrentAttackData->OnFixedUpdate(*transform, enemy.Position() - towards, mCurrentAttack);
     }
-    if (!mCurrentAttackData)
-        return;
-    const Vec3 towards = HorizontalDirection(transform->Position(), enemy.Position());
-    mCurrentAttackData->OnFixedUpdate(*transform, enemy.Position() - towards, mCurrentAttack);
+    const Vec3 after = transform->Position();
+    transform->SetPosition(before);
+    SweepBodyTo(*transform, after);
 }
 
 void AttackState::WalkWithoutEnemy() {

@@ -12,6 +12,7 @@
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/Environment/City/Building.h"
 #include "Scripts/Player/Camera/CameraRigManager.h"
+#include "Scripts/Player/States/BodySweep.h"
 #include "Scripts/Player/Traversal/GrapplePoint.h"
 #include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
 #include "Scripts/Player/Traversal/WallDetection.h"
@@ -54,10 +55,6 @@ constexpr float kTopOutProbeRise = 1.5f;
 constexpr float kArrivedSquaredDistance = 0.1f;
 /// A dash stopped by a wall or roof this close to its point has reached it: the point lies on that surface.
 constexpr float kReachedWhenBlockedDistance = 1.5f;
-/// The body, swept as spheres at these heights over its feet, stops this far short of what it would touch.
-constexpr std::array kSweptHeights{0.4f, 0.9f, 1.4f};
-constexpr float kSweptRadius = 0.3f;
-constexpr float kSweepSkin = 0.02f;
 constexpr float kCameraFollowSquaredDistance = 25;
 constexpr float kCameraTurnRate = 10;
 constexpr float kHangPullSpeed = 4;
@@ -110,25 +107,10 @@ void TurnCameraTowards(Vec3 direction, float deltaTime, float multiplier = 1) {
     CameraRigManager::Instance().LookTowardsDirection(direction, deltaTime, false, multiplier, kNoClamp);
 }
 
-/// The body moved straight towards `target` by at most `step` metres, landing on it when closer, but never into a
-/// building or the ground: the upright body is swept along the move and stops short of the first thing it would
-/// touch. Tells whether something stopped it. The casts allocate nothing.
+/// The body moved straight towards `target` by at most `step` metres, landing on it when closer, never into a
+/// building or the ground. Tells whether something stopped it.
 bool SweepTowardsPoint(SceneObject& transform, Vec3 target, float step) {
-    const Vec3 from = transform.Position();
-    const Vec3 move = MoveTowards(from, target, step) - from;
-    const float length = Length(move);
-    if (length <= 0)
-        return false;
-    const LayerMask solid = GameConfiguration::Instance().GroundLayerMask();
-    float allowed = length;
-    for (const float height : kSweptHeights) {
-        const std::optional<RaycastHit> hit =
-            Physics::SphereCast(from + kUp * height, kSweptRadius, move, length + kSweepSkin, solid, Triggers::Ignore);
-        if (hit)
-            allowed = std::min(allowed, std::max(0.0f, hit->distance - kSweepSkin));
-    }
-    transform.SetPosition(from + move * (allowed / length));
-    return allowed < length;
+    return SweepBodyTo(transform, MoveTowards(transform.Position(), target, step));
 }
 
 } // namespace
