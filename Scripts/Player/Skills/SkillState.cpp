@@ -20,10 +20,9 @@ void SkillState::OnEnter() {
     EnableSkillButtons(false);
     const Handle<SkillDataVariable> active = _skillDataVariable.Get();
     m_runningSkill = active ? active->Value() : nullptr;
-    if (!m_runningSkill) {
-        Log::Error("_skillDataVariable.value.Value == null");
+    // Without a skill there is nothing to play; the exit, which follows at once, says so.
+    if (!m_runningSkill)
         return Finish(false);
-    }
     m_runningSkill->Play(Agent(), Target());
     if (FinishOnSkillAnimationEnds()) {
         m_runningSkill->OnSkillFinished.Unsubscribe(this, &SkillState::OnSkillFinished);
