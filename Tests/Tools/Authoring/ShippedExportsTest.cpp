@@ -99,7 +99,7 @@ TEST_F(ShippedExportsTest, TheCinematicScenesAndTheFightLocationsExportWithTheFo
             EXPECT_THAT(KeysOf(cinematic), ElementsAreArray(kCinematicKeys));
     }
     const Json all = Export([&](const auto& path) { return Authoring::ExportCinematics(ShippedContent(), "", path); });
-    ASSERT_EQ(all.AsArray().size(), 2u);
+    ASSERT_EQ(all.AsArray().size(), ShippedNames("Missions", "CinematicsDataSO").size());
     EXPECT_TRUE(all.AsArray()[0]["id"].IsNull());
     EXPECT_EQ(all.AsArray()[0]["cinematics"].AsArray()[0]["type"], Json("cameracinematic"));
     EXPECT_EQ(all.AsArray()[0]["cinematics"].AsArray()[0]["rotation"], (Json::Array{12.0f, -32.0f, 0.0f}));
