@@ -2,7 +2,9 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Startup/GameManager.h"
+#include "Scripts/MissionSystem/Campaigns/FreeRoamMissionManager.h"
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
 #include "Scripts/UI/Menus/MissionCompleteMenu.h"
 #include "Tests/Support/WorldTest.h"
@@ -25,12 +27,13 @@ double WallSeconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-/// The free-roam missions of the content, by name.
+/// The missions the game draws from between missions, by name.
 std::set<std::string> FreeRoamMissions() {
     std::set<std::string> names;
-    for (const Handle<MissionSequence>& mission : Assets().LoadAll<MissionSequence>())
-        if (mission->IsFreeRoam)
-            names.insert(mission->Name());
+    if (const Handle<FreeRoamMissionManager> manager = Scenes().FindComponent<FreeRoamMissionManager>())
+        for (const FreeRoamMissionManager::FreeRoamMissionConfig& config : manager->Configs())
+            if (config.missionSequence)
+                names.insert(config.missionSequence->Name());
     return names;
 }
 
@@ -97,8 +100,8 @@ constexpr std::array kMoments{
 };
 
 /// From an empty profile the autopilot plays every campaign mission in order, then waits for and plays each
-/// free-roam mission of the content as the game starts them, all by input alone, to their result screens; the
-/// stars are kept across a restart.
+/// free-roam mission as the game starts them, all by input alone, to their result screens; the stars are kept across
+/// a restart.
 TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
     TemporaryFolder profile;
     std::map<std::string, int> earned;
@@ -158,6 +161,7 @@ TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
             waiting.erase(mission);
         }
         EXPECT_THAT(waiting, testing::IsEmpty()) << "never started by the game in " << draws << " draws";
+
         EXPECT_EQ(ErrorsOf(pilot.Look()), 0);
     }
     Driver restarted(DriveOptions{.seed = 8, .framesPerSecond = kFramesPerSecond, .profile = profile.Path()});
