@@ -1,6 +1,7 @@
 #include "Scripts/Enemy/Navigation/CityNavigation.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Objects/ContentReader.h"
 #include "Scripts/Environment/City/CityGenerator.h"
 
 namespace varnel {
@@ -14,6 +15,8 @@ constexpr float kKerbHeight = 0.15f;
 /// From below the streets to above the highest roof an enemy may stand on.
 constexpr float kBakeFloor = -2;
 constexpr float kBakeCeiling = 420;
+/// A smaller square would take more frames than it saves time in each.
+constexpr float kLeastBakeStep = 16;
 
 } // namespace
 
@@ -28,11 +31,14 @@ void CityNavigation::Start() {
         for (const BuildingPlan& building : block.buildings)
             if (building.isFightRoof)
                 PlaceLadders(building);
-    if (!(_bakeStep > 0)) {
-        Log::Error("CityNavigation on {} needs a bake step above 0, not {}", Owner().Name(), _bakeStep);
-        return;
-    }
-    StartRoutine(BakeCity(layout.bounds));
+    if (_bakeStep >= kLeastBakeStep)
+        StartRoutine(BakeCity(layout.bounds));
+}
+
+void CityNavigation::OnLoaded(ContentReader& reader) {
+    Component::OnLoaded(reader);
+    if (!(_bakeStep >= kLeastBakeStep))
+        reader.Error("_bakeStep", fmt::format("must be at least {} m", kLeastBakeStep));
 }
 
 // One ladder up the middle of each wall, so that an enemy from any street beside the building finds one.

@@ -15,7 +15,7 @@ struct BuildingPlan;
 /// fight roof, a navigation link from the pavement onto the roof. A place asked about before its turn is baked then.
 class CityNavigation : public Component {
 public:
-    /// Metres along a side of the square baked in one frame; its tiles are baked side by side.
+    /// Metres along a side of the square baked in one frame, at least 16; its tiles are baked side by side.
     float _bakeStep = 64;
     /// Metres that a ladder's foot stands out from the wall, and its top reaches in over the roof.
     float _ladderReach = 1.5f;
@@ -28,6 +28,7 @@ public:
 
 private:
     void Start() override;
+    void OnLoaded(ContentReader& reader) override;
     void PlaceLadders(const BuildingPlan& building);
     Routine BakeCity(Rect bounds);
 
