@@ -10,6 +10,9 @@ constexpr int kSmallGlyphs = 40;
 constexpr int kLargeGlyphs = 80;
 /// Packing on shelves wastes some of the atlas, so only this share counts as room for finer pictures.
 constexpr double kUsableShare = 0.8;
+/// After a Refine that did not fit, the share of its pictures that a frame may draw before it is tried again: a screen
+/// near the limit is not drawn three times a frame.
+constexpr double kRetryShare = 0.9;
 
 /// Repeats the outermost pixels once, so that filtering never picks up a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -76,12 +79,20 @@ void Atlas::Coarsen() {
 
 bool Atlas::CanRefine() const {
     const double room = kUsableShare * kSize * kSize;
-    return _spriteDetail < 1 && !_hasOverflowed && static_cast<double>(_refinedTexels) < room;
+    const double retryBelow = kRetryShare * static_cast<double>(_failedRefine);
+    const auto wanted = static_cast<double>(_refinedTexels);
+    return _spriteDetail < 1 && !_hasOverflowed && wanted < room && wanted < retryBelow;
 }
 
 void Atlas::Refine() {
+    _texelsAtRefine = _refinedTexels;
     Clear();
     _spriteDetail = std::min(_spriteDetail * 2, 1.0f);
+}
+
+void Atlas::UndoRefine() {
+    _failedRefine = _texelsAtRefine;
+    Coarsen();
 }
 
 void Atlas::Clear() {

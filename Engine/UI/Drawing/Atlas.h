@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Graphics/Font.h"
 
+#include <limits>
 #include <map>
 
 namespace varnel {
@@ -44,6 +45,9 @@ public:
     [[nodiscard]] bool CanRefine() const;
     /// Clears, and draws sprites at twice their present detail.
     void Refine();
+    /// Goes back to the detail before the last Refine, whose pictures did not fit after all, and refines again only
+    /// once a frame draws clearly less than that one did.
+    void UndoRefine();
     /// The share of the resolution asked for at which sprites are drawn: 1, or less after Coarsen.
     [[nodiscard]] float SpriteDetail() const { return _spriteDetail; }
     /// What the texture still lacks.
@@ -82,6 +86,10 @@ private:
     int _frame = 0;
     /// What the pictures that this frame has drawn would take with sprites at twice the detail.
     std::int64_t _refinedTexels = 0;
+    /// What the frame before the last Refine drew, as _refinedTexels counts it.
+    std::int64_t _texelsAtRefine = 0;
+    /// A Refine for this much failed.
+    std::int64_t _failedRefine = std::numeric_limits<std::int64_t>::max();
 };
 
 } // namespace varnel

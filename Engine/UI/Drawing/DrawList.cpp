@@ -23,13 +23,18 @@ DrawList::Edge DrawList::Edge::OfGlyph(float pixelsPerEm, float spread) {
 
 void DrawList::Build(std::span<Widget* const> widgets) {
     // Pictures drawn coarser for an earlier, fuller screen are drawn finely again once they would fit.
-    if (_atlas.CanRefine())
+    const bool isRefining = _atlas.CanRefine();
+    if (isRefining)
         _atlas.Refine();
     PaintAll(widgets);
     if (!_atlas.HasOverflowed())
         return;
-    // First as it is, in case the atlas only holds pictures of earlier frames; then coarser, until the frame fits.
-    _atlas.Clear();
+    // Back to the detail that fitted; or first as it is, in case the atlas only holds pictures of earlier frames.
+    // Then coarser, until the frame fits.
+    if (isRefining)
+        _atlas.UndoRefine();
+    else
+        _atlas.Clear();
     PaintAll(widgets);
     while (_atlas.HasOverflowed() && _atlas.SpriteDetail() > Atlas::kCoarsestSpriteDetail) {
         _atlas.Coarsen();
