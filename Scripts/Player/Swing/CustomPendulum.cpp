@@ -18,20 +18,43 @@ namespace {
 constexpr float kReleaseAngle = 89;
 constexpr float kNearAnchorHeightAngle = 85;
 
-/// The body's middle, in its own frame, and a ball inside its capsule, for keeping the rope's pull out of walls.
+/// The body's middle over its feet, however it leans on the line, and a ball inside its capsule, for keeping the
+/// rope's pull and the feet out of walls.
 constexpr Vec3 kBodyMiddle{0, 0.9f, 0};
 constexpr float kBodyProbeRadius = 0.3f;
 /// Kept between the probe and a wall it would reach.
 constexpr float kWallSkin = 0.05f;
+/// Just over the feet, where the body's lowest point is looked for.
+constexpr Vec3 kFeetProbe{0, 0.05f, 0};
 
-/// As far towards `to` as the body goes without entering a building.
-/// The city's edge wall stops the body as a building's face does.
-Vec3 ClearOfBuildings(const SceneObject& body, Vec3 to) {
-    const Vec3 from = body.Position();
+/// As far towards `to` as the body goes without entering a building or the walls around the city. The middle of the
+/// body and its feet are both held out: leaning on the line, the feet swing out past the capsule's middle.
+Vec3 ClearOfBuildings(Vec3 from, Vec3 to) {
     const LayerMask walls = GameConfiguration::Instance().BuildingLayerMask | LayerMask::Of(Layer::Named("Boundary"));
-    const std::optional<RaycastHit> hit =
-        Physics::SphereCast(body.TransformPoint(kBodyMiddle), kBodyProbeRadius, to - from, Distance(from, to), walls);
-    return hit ? from + Normalized(to - from) * std::max(hit->distance - kWallSkin, 0.0f) : to;
+    const Vec3 move = to - from;
+    const float length = Length(move);
+    if (length <= 0)
+        return to;
+    float allowed = length;
+    if (const std::optional<RaycastHit> hit =
+            Physics::SphereCast(from + kBodyMiddle, kBodyProbeRadius, move, length, walls))
+        allowed = std::min(allowed, hit->distance);
+    if (const std::optional<RaycastHit> hit = Physics::Raycast(from + kFeetProbe, move, length + kWallSkin, walls))
+        allowed = std::min(allowed, hit->distance);
+    return allowed < length ? from + move * (std::max(allowed - kWallSkin, 0.0f) / length) : to;
+}
+
+/// The velocity with its part into a wall taken away when the feet would reach that wall within the step: leaning on
+/// the line, they swing out past the capsule's middle, which alone the physics keeps out.
+Vec3 HeldOffWalls(Vec3 from, Vec3 velocity) {
+    const float reach = Length(velocity) * Time::kFixedDelta + kWallSkin;
+    if (reach <= kWallSkin)
+        return velocity;
+    const LayerMask walls = GameConfiguration::Instance().BuildingLayerMask | LayerMask::Of(Layer::Named("Boundary"));
+    const std::optional<RaycastHit> hit = Physics::Raycast(from + kFeetProbe, velocity, reach, walls);
+    if (!hit || Dot(velocity, hit->normal) >= 0)
+        return velocity;
+    return velocity - hit->normal * Dot(velocity, hit->normal);
 }
 
 float AngleFromDown(Vec3 position, Vec3 anchor) {
@@ -88,7 +111,7 @@ void CustomPendulum::Swing(Rigidbody& rb, SceneObject& transform, Vec3 point) {
     const WebSwingOptimalPointCalculator& search = WebSwingOptimalPointCalculator::Instance();
     const float speed =
         std::min(std::max(search.InitXZMag(), Length(horizontal)) + gain * Time::Delta(), search.DynamicMaxSpeed());
-    rb.SetVelocity(PhysicsUtility::ModifyXZMagnitude(tangent, speed));
+    rb.SetVelocity(HeldOffWalls(transform.Position(), PhysicsUtility::ModifyXZMagnitude(tangent, speed)));
     if (!mFixedDist && (_instantFixedDist || mSwingElapedTime >= _interpolationDuration))
         mFixedDist = Distance(transform.Position(), point);
     RotateWithPendulum(rb);
@@ -110,7 +133,7 @@ void CustomPendulum::LateUpdate() {
     const Vec3 anchor = SwingPoint();
     // The rope pulls the body back to its length, but never through a wall.
     transform.SetPosition(
-        ClearOfBuildings(transform, anchor + Normalized(transform.Position() - anchor) * *mFixedDist));
+        ClearOfBuildings(transform.Position(), anchor + Normalized(transform.Position() - anchor) * *mFixedDist));
 }
 
 void CustomPendulum::ResetVariables() {

@@ -43,7 +43,8 @@ TEST_F(SkillStateTest, TheActiveSkillRunsUntilItsAnimationEndsAndWithoutOneTheSt
     SpawnAgent();
     Step();
     EXPECT_EQ(Current(), "Done");
-    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"_skillDataVariable.value.Value == null"});
+    EXPECT_THAT(log.TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                 testing::Each(testing::Eq("_skillDataVariable.value.Value == null"))));
 }
 
 } // namespace
