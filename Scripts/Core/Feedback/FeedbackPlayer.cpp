@@ -24,6 +24,12 @@ void ScreenFlashFeedback::Play(FeedbackPlayer& player) {
     _fade = player.StartRoutine(Fade());
 }
 
+void ScreenFlashFeedback::Stop() {
+    _fade.Stop();
+    if (image)
+        image->Owner().SetActive(false);
+}
+
 Routine ScreenFlashFeedback::Fade() {
     image->Owner().SetActive(true);
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
@@ -39,6 +45,13 @@ void FeedbackPlayer::PlayFeedbacks() {
     for (const std::unique_ptr<Feedback>& feedback : feedbacks)
         if (feedback)
             feedback->Play(*this);
+}
+
+// Its routines end with it, so a flash cut short would otherwise stay on screen when it comes back.
+void FeedbackPlayer::OnDisable() {
+    for (const std::unique_ptr<Feedback>& feedback : feedbacks)
+        if (feedback)
+            feedback->Stop();
 }
 
 } // namespace varnel

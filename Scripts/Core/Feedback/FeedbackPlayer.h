@@ -16,6 +16,8 @@ class Image;
 class Feedback : public Object {
 public:
     virtual void Play(FeedbackPlayer& player) = 0;
+    /// Ends the effect at once, leaving nothing of it on screen.
+    virtual void Stop() {}
 
     VARNEL_CLASS(Feedback, Object)
 };
@@ -40,6 +42,7 @@ public:
 class ScreenFlashFeedback : public Feedback {
 public:
     void Play(FeedbackPlayer& player) override;
+    void Stop() override;
 
     /// Its object is switched on for the flash only.
     Handle<Image> image;
@@ -55,13 +58,16 @@ private:
     VARNEL_CLASS(ScreenFlashFeedback, Feedback, image, color, duration)
 };
 
-/// A configured list of feedbacks, played together on demand.
+/// A configured list of feedbacks, played together on demand. Disabling it stops them all.
 class FeedbackPlayer : public Component {
 public:
     /// Plays every feedback, in order.
     void PlayFeedbacks();
 
     std::vector<std::unique_ptr<Feedback>> feedbacks;
+
+private:
+    void OnDisable() override;
 
     VARNEL_CLASS(FeedbackPlayer, Component, feedbacks, PlayFeedbacks)
 };

@@ -48,6 +48,12 @@ TEST_F(FeedbackPlayerTest, PlayingShakesTheViewAndFlashesTheScreenThenBothDieAwa
     player->PlayFeedbacks();
     EXPECT_TRUE(flash->Owner().IsActiveSelf());
     EXPECT_NEAR(flash->color.a, 0.4f, 0.01f);
+
+    // Switched off halfway, it leaves no tint behind for when it is back.
+    Step(3);
+    player->Owner().SetActive(false);
+    player->Owner().SetActive(true);
+    EXPECT_FALSE(flash->Owner().IsActiveSelf());
 }
 
 } // namespace
