@@ -62,18 +62,23 @@ void CityNavigation::PlaceLadders(const BuildingPlan& building) {
     }
 }
 
+// The squares are laid from the world's origin and stop just short of their far edges, so that a step that is a
+// whole number of navigation tiles bakes whole tiles and no square reaches into its neighbour's.
 Routine CityNavigation::BakeCity(Rect bounds) {
+    constexpr float kEdgeMargin = 0.1f;
     const Handle<SceneObject> player = _player ? _player->Value() : nullptr;
     const Vec2 start = player ? Vec2(player->Position().x, player->Position().z) : bounds.Center();
+    const Vec2 first = glm::floor(bounds.min / _bakeStep) * _bakeStep;
     std::vector<Vec2> squares;
-    for (float z = bounds.min.y; z < bounds.Max().y; z += _bakeStep)
-        for (float x = bounds.min.x; x < bounds.Max().x; x += _bakeStep)
+    for (float z = first.y; z < bounds.Max().y; z += _bakeStep)
+        for (float x = first.x; x < bounds.Max().x; x += _bakeStep)
             squares.emplace_back(x + _bakeStep / 2, z + _bakeStep / 2);
     std::ranges::stable_sort(squares, {}, [&](Vec2 square) { return Distance(square, start); });
+    const float side = _bakeStep - kEdgeMargin;
     for (const Vec2 square : squares) {
         co_await NextFrame();
-        Navigation::Bake(Bounds{{square.x, (kBakeFloor + kBakeCeiling) / 2, square.y},
-                                {_bakeStep, kBakeCeiling - kBakeFloor, _bakeStep}});
+        Navigation::Bake(
+            Bounds{{square.x, (kBakeFloor + kBakeCeiling) / 2, square.y}, {side, kBakeCeiling - kBakeFloor, side}});
     }
     _isBaked = true;
 }

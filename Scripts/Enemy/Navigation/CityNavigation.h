@@ -15,7 +15,8 @@ struct BuildingPlan;
 /// fight roof, a navigation link from the pavement onto the roof. A place asked about before its turn is baked then.
 class CityNavigation : public Component {
 public:
-    /// Metres along a side of the square baked in one frame, at least 16; its tiles are baked side by side.
+    /// Metres along a side of the square baked in one frame, at least 16; its tiles are baked side by side. A whole
+    /// number of navigation tiles (32 m) keeps every square to its own tiles.
     float _bakeStep = 64;
     /// Metres that a ladder's foot stands out from the wall, and its top reaches in over the roof.
     float _ladderReach = 1.5f;
