@@ -1,5 +1,6 @@
 #include "Scripts/MissionSystem/Cinematics/MoveCinematics.h"
 
+#include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Math/Rotation.h"
@@ -25,11 +26,14 @@ Handle<SceneObject> DialogueCamera() {
     return variable ? variable->Existing() : Handle<SceneObject>();
 }
 
-/// Puts the dialogue camera under the scene root, switched on, keeping where it is.
+/// Puts the dialogue camera under the scene root, switched on, keeping where it is. It stops aiming at whoever a
+/// dialogue last framed, so that the cinematic's own rotation is what shows.
 void TakeDialogueCamera(const Handle<SceneObject>& root) {
     if (const Handle<SceneObject> camera = DialogueCamera()) {
         camera->SetActive(true);
         camera->SetParent(root, true);
+        if (const Handle<VirtualCamera> shot = camera->GetComponent<VirtualCamera>())
+            shot->lookAt = nullptr;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/MissionSystem/Steps/CinematicsMissionStep.h"
 
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Graphs/State.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -14,7 +15,12 @@ namespace {
 
 // A scene at a turned root: the player and Sal, who walks two metres; then the camera swings round Sal.
 constexpr std::string_view kScenes = R"([
-  { "$type": "CinematicsContainerSO", "$name": "Cinematics", "CinematicsData": { "cin_2": "Stroll" } },
+  { "$type": "CinematicsContainerSO", "$name": "Cinematics", "CinematicsData": { "cin_2": "Stroll", "cin_4": "LookUp" } },
+  { "$type": "CinematicsDataSO", "$name": "LookUp",
+    "EntitiesToUse": [{ "ID": "player", "Position": [0, 0, 0], "Rotation": 0 }],
+    "Cinematics": [
+      { "$type": "CameraCinematic", "P0": [0, 2, -4], "P1": [0, 2, -4], "Speed": 0, "Rotation": [-20, 0, 0] },
+      { "$type": "WaitCinematic", "WaitTime": 1 } ] },
   { "$type": "CinematicsDataSO", "$name": "Stroll",
     "EntitiesToUse": [
       { "ID": "player", "Position": [0, 0, -2], "Rotation": 0 },
@@ -101,6 +107,25 @@ TEST_F(CinematicsMissionStepTest, WaitsForThePlayersCinematicsStatePlaysTheGroup
     EXPECT_FALSE(camera->Parent());
     EXPECT_FALSE(camera->IsActiveSelf());
     EXPECT_EQ(log.Count("mission CinematicsMissionStep completed"), 1);
+}
+
+// A dialogue leaves the camera aimed at its last speaker; a camera move after it looks where it was told to instead.
+TEST_F(CinematicsMissionStepTest, ACameraMoveLooksAlongItsOwnRotationAfterADialogue) {
+    const Handle<SceneObject> seen = Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}, "CameraBrain": {}}})");
+    const Handle<SceneObject> speaker = Spawn(R"({"position": [0, 0, 20]})");
+    camera->GetComponent<VirtualCamera>()->lookAt = speaker;
+    step.CinematicsID = CinematicsID::cin_4;
+    step.StartStep();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            step.UpdateStep();
+            return !step.ActiveCinematics().empty() && dynamic_cast<WaitCinematic*>(step.ActiveCinematics().front());
+        },
+        2));
+    Step(2);
+    // Under the root turned a quarter round, and tipped up by 20 degrees.
+    const Vec3 expected = AngleAxis(90, kUp) * Euler(Vec3(-20, 0, 0)) * kForward;
+    EXPECT_THAT(seen->Forward(), IsNear(expected, 0.01f));
 }
 
 TEST_F(CinematicsMissionStepTest, AMissingSceneIsLoggedAndEndsThroughTheClosingFade) {
