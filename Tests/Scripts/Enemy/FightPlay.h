@@ -30,13 +30,27 @@ protected:
     }
 
     /// Starts the mission and waits for its fight to place the enemies; false when it does not.
+    /// Metres from a go-to marker's middle that are well inside it.
+    static constexpr float kMarkerReach = 3;
+
     bool StartFight(std::string_view mission) {
         const Handle<MissionSequence> sequence = Assets().Load<MissionSequence>(mission);
         const Handle<GameManager> manager = GameManager::Instance();
         if (!sequence || !manager)
             return false;
         manager->StartMission(*sequence);
+        // A fight that the player must first find is walked to.
+        if (WaitFor(1, [&] { return Step() == "GoToLocationMissionStep"; }))
+            Reach([&] { return Marker(); }, 60, kMarkerReach);
         return WaitFor(5, [&] { return Step() == "CombatMissionStep"; });
+    }
+
+    /// Where the first active step leads, or the player's own place.
+    [[nodiscard]] static Vec3 Marker() {
+        const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
+        const std::optional<Vec3> target =
+            runner && !runner->ActiveMissions().empty() ? runner->ActiveMissions().front()->Target() : std::nullopt;
+        return target.value_or(Player()->Position());
     }
 
     [[nodiscard]] static std::string Step() {

@@ -70,11 +70,10 @@ TEST_F(StealthYardPlayTest, BothGuardsTakenDownUnseenClearTheYard) {
         second = GuardOnThePavement();
         return second && second->Owner().Position().z < kHidingPlace.z - 18;
     }));
-    EXPECT_EQ(ErrorsSinceStart(), 0);
-    // The yard's stars are kept once a campaign lists it; until then its end logs that no campaign does.
     ASSERT_TRUE(TakeDown(second)) << "the guard from the roof is not taken down";
     EXPECT_FALSE(wasSeen);
     EXPECT_TRUE(WaitFor(10, [&] { return MissionCompleted(); }));
+    EXPECT_EQ(ErrorsSinceStart(), 0);
 }
 
 TEST_F(StealthYardPlayTest, WalkingIntoViewFillsTheMeterAndRaisesTheAlarm) {
