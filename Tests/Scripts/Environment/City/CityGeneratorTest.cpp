@@ -4,6 +4,7 @@
 #include "Scripts/Environment/City/Building.h"
 #include "Scripts/Environment/City/BuildingEdgeRemover.h"
 #include "Scripts/Environment/City/BuildingLOD.h"
+#include "Scripts/Environment/Traffic/TrafficPoint.h"
 #include "Scripts/Player/Traversal/GrapplePoint.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -201,6 +202,25 @@ TEST_F(CityGeneratorTest, AGrapplePointStandsOnEveryFightRoofInEveryPlazaAndAcro
         onRoofs += at.y > 20;
     }
     EXPECT_EQ(onRoofs, plan.fightRoofCount);
+}
+
+TEST_F(CityGeneratorTest, TrafficPointsStandAboutTheirSpacingApartAndJunctionsMeetOnlyPlainPoints) {
+    const float spacing = plan.traffic.pointSpacing;
+    ASSERT_GT(spacing, 0);
+    for (const Handle<TrafficPoint>& point : Scenes().FindComponents<TrafficPoint>()) {
+        for (const auto& [direction, neighbour] : point->Neighbours()) {
+            SCOPED_TRACE(fmt::format("{} to {}", point->Name(), neighbour->Name()));
+            const float length = Distance(point->Owner().Position(), neighbour->Owner().Position());
+            // Streets crossed on foot have no plain points; every other stretch is near the spacing.
+            if (point->IsJunction() && neighbour->IsJunction()) {
+                EXPECT_EQ(point->trafficType, TrafficType::Pedestrian);
+                EXPECT_LE(length, plan.avenueWidth + plan.pavementWidth);
+            } else {
+                EXPECT_LT(length, spacing * 1.5f);
+                EXPECT_GT(length, spacing * 0.5f);
+            }
+        }
+    }
 }
 
 TEST_F(CityGeneratorTest, APlanWithoutDistrictsBuildsNothingAndSaysWhy) {
