@@ -4,6 +4,7 @@
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
 #include "Scripts/Services/Cloud/FirebaseBootstrap2.h"
+#include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Scripts/UI/HUD/ChecklistSideUI.h"
 #include "Scripts/UI/HUD/TextPopupUI.h"
 #include "Scripts/UI/Menus/MissionCompleteMenu.h"
@@ -105,9 +106,16 @@ void MissionSequenceRunner::ProduceResult() {
     NotificationManagerUI::Instance().ShowNotification(
         fmt::format("Total performed exp: {}, Total possible exp: {}", performed, possible), NotificationType::Info);
     const int stars = CalculateStars(performed);
+    GrantRewardSkills();
     Log::Info("Mission completed! Total Exp: {}/{}, Stars: {}", performed, possible, stars);
     MissionCompleteMenu::Open();
     SaveMissionCompletion(stars);
+}
+
+// On every successful completion, replays too: a skill owned already is not granted twice.
+void MissionSequenceRunner::GrantRewardSkills() const {
+    for (const SwingSkillID skill : m_startedSequence->UnlockSkills)
+        SkillManagerSO::Instance().AddSkillToFirestore(skill, 0, "stars", nullptr);
 }
 
 void MissionSequenceRunner::SaveMissionCompletion(int stars) const {

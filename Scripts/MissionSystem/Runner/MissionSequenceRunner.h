@@ -85,6 +85,8 @@ private:
     void ShowExpGainPopup(const ExpGain& expGain) const;
     void AutoCompleteMissionExpGain();
     void ProduceResult();
+    /// The sequence's reward skills, given for nothing.
+    void GrantRewardSkills() const;
     void SaveMissionCompletion(int stars) const;
     void ClearExpGainData();
 

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Startup/GameManager.h"
 #include "Scripts/MissionSystem/Campaigns/FreeRoamMissionManager.h"
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
+#include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Scripts/UI/Menus/MissionCompleteMenu.h"
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
@@ -141,6 +142,11 @@ TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
         earned = CampaignStars();
         for (const auto& [mission, stars] : earned)
             EXPECT_GE(stars, 1) << mission;
+        // A mission's reward skills are the player's once it is won.
+        for (const auto& [key, campaign] : MissionManagerSO::Instance().Missions)
+            for (const Handle<MissionSequence>& mission : campaign.Missions)
+                for (const SwingSkillID skill : mission->UnlockSkills)
+                    EXPECT_TRUE(SkillManagerSO::Instance().IsSkillUnlocked(skill)) << mission->Name();
 
         // The game picks free-roam missions at random: each is played the first time it comes; one played before is
         // aborted from the pause menu, so that the next comes sooner.
