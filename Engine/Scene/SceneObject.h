@@ -6,6 +6,29 @@
 
 namespace varnel {
 
+/// Tells whether a component is a T. A class whose own VARNEL_CLASS line describes it is told by its TypeInfo, a
+/// walk up a few pointers; any other (an interface, an undescribed subclass) by dynamic_cast, which across the
+/// game's shared libraries compares type names and costs a scene-wide search most of its time.
+template <class T>
+class IsComponentOf {
+public:
+    IsComponentOf() {
+        if constexpr (kIsDescribed)
+            _type = &T::StaticTypeInfo();
+    }
+    [[nodiscard]] bool operator()(const Component& component) const {
+        if constexpr (kIsDescribed)
+            return component.GetTypeInfo().IsA(*_type);
+        else
+            return dynamic_cast<const T*>(&component) != nullptr;
+    }
+
+private:
+    static constexpr bool kIsDescribed =
+        requires { requires std::is_same_v<decltype(&T::GetTypeInfo), const TypeInfo& (T::*)() const>; };
+    const TypeInfo* _type = nullptr;
+};
+
 /// A named place in the hierarchy: a transform, its components and its children, all of which it owns.
 /// Keep one by Handle. Lookups return absent handles, and those that descend skip inactive objects unless asked.
 class SceneObject final : public Object {
@@ -92,8 +115,9 @@ public:
 
     template <class T>
     [[nodiscard]] Handle<T> GetComponent() const {
+        const IsComponentOf<T> isWanted;
         for (const auto& component : _components)
-            if (dynamic_cast<T*>(component.get()))
+            if (isWanted(*component))
                 return Handle<T>::FromId(component->Id());
         return nullptr;
     }
@@ -124,10 +148,11 @@ public:
     template <class T>
     [[nodiscard]] std::vector<Handle<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
         std::vector<Handle<T>> found;
+        const IsComponentOf<T> isWanted;
         Visit(
             [&](const SceneObject& object) {
                 for (const auto& component : object._components)
-                    if (dynamic_cast<T*>(component.get()))
+                    if (isWanted(*component))
                         found.push_back(Handle<T>::FromId(component->Id()));
             },
             search);

@@ -62,7 +62,8 @@ Preferences::Preferences() {
 }
 
 Preferences::~Preferences() {
-    Save();
+    // Save has logged a failure; there is nobody left to tell.
+    std::ignore = Save();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

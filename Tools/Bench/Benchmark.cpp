@@ -204,6 +204,7 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
     if (scenario.begin)
         scenario.begin();
 
+    const Vec3 start = PlayerPosition();
     Samples samples;
     for (int frame = -kSettlingFrames; frame < options.frames; ++frame) {
         scenario.play(driver, std::max(0, frame) * kFrameSeconds);
@@ -227,6 +228,8 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
     }
     run.summary = Summary(samples);
     run.summary.Set("buildings", static_cast<double>(BuildingCount()));
+    const Vec3 travelled = PlayerPosition() - start;
+    run.summary.Set("travelled_m", Length(Vec3(travelled.x, 0, travelled.z)));
     return run;
 }
 

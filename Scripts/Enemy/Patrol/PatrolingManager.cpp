@@ -84,11 +84,12 @@ void PatrolingManager::BreakOffWalks() {
 }
 
 void PatrolingManager::Recruit() {
+    const std::vector<Handle<Enemy>> enemies = Scenes().FindComponents<Enemy>();
     for (int index = 0; index < static_cast<int>(_patrolingArea->Points().size()); ++index) {
         const Handle<PatrolPoint> point = _patrolingArea->PointAt(index);
         if (!point || point->Occupied())
             continue;
-        for (const Handle<Enemy>& enemy : Scenes().FindComponents<Enemy>()) {
+        for (const Handle<Enemy>& enemy : enemies) {
             const Handle<AIController> controller = enemy->GetComponent<AIController>();
             if (!controller || enemy->IsDead() || IsUnit(*controller) ||
                 Distance(enemy->Owner().Position(), point->Position()) > _recruitRadius)
