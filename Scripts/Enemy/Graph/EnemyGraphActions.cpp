@@ -133,7 +133,7 @@ void AIHitAction::OnUpdate() {
     const Handle<AttackExecution> execution = m_damagable ? m_damagable->AttackExecution() : nullptr;
     if (execution)
         Agent().SetPosition(
-            MoveTowards(Agent().Position(), execution->Owner().Position(), _repositioningSpeed.Get() * Time::Delta()));
+            MoveTowards(Agent().Position(), execution->CurrentPoint(), _repositioningSpeed.Get() * Time::Delta()));
 }
 
 void Knockback::OnExecute() {
