@@ -2,8 +2,8 @@
 
 #include "Engine/Animation/AnimationComponent.h"
 #include "Engine/Loop/Time.h"
-#include "Scripts/Combat/Melee/AttackExecution.h"
 #include "Scripts/Combat/Health/IDamagable.h"
+#include "Scripts/Combat/Melee/AttackExecution.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
@@ -13,7 +13,9 @@ VARNEL_REGISTER(HitCommand)
 
 HitCommand::HitCommand(Handle<SceneObject> hitTransform, IDamagable& damagable, AnimationTransition transition,
                        float repositioningSpeed)
-    : transform(hitTransform), m_repositioningSpeed(repositioningSpeed), m_damagable(&damagable),
+    : transform(hitTransform),
+      m_repositioningSpeed(repositioningSpeed),
+      m_damagable(&damagable),
       m_transition(std::move(transition)) {}
 
 bool HitCommand::InitializeCommand(AIController& controller) {
