@@ -15,7 +15,7 @@ void CombatAttackData::OnFixedUpdate(SceneObject& source, Vec3 targetToAttack,
 void CombatAttackData::MoveTowardsTarget(SceneObject& transform, Vec3 targetToAttack,
                                          const AttackConfiguration* configuration) {
     if (!configuration) {
-        Log::Error("Attack configuration is null ({})", Name());
+        Log::Error("Attack configuration is null");
         return;
     }
     const float step = Time::Delta() * configuration->HostMoveTowardsSpeed;

@@ -44,8 +44,12 @@ Routine ObjectThrower::Fly(Vec3 end, std::function<void()> onThrowComplete) {
         const float t = std::clamp(throwCurve.Evaluate(elapsed / throwDuration), 0.0f, 1.0f);
         objectToThrow->SetPosition(glm::mix(glm::mix(start, control, t), glm::mix(control, end, t), t));
         co_await NextFrame();
-        if (!objectToThrow)
+        // An object destroyed in flight ends the throw without its callback.
+        if (!objectToThrow) {
+            currentThrowRoutine = {};
+            isThrowInProgress = false;
             co_return;
+        }
     }
     objectToThrow->SetPosition(end);
     currentThrowRoutine = {};

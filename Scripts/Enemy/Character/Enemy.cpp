@@ -128,6 +128,10 @@ void Enemy::PrepareToTakenDown() {
         PlayAnimation(*controller, GenericAnimation(GenericAnimationName::Surprised), CommandPriority::Medium);
 }
 
+void Enemy::Attack() {
+    Log::Info("Attack!");
+}
+
 void Enemy::Takedown(Vec3 attackDirection) {
     _takedownDirection = attackDirection;
     const Handle<AIController> controller = GetComponent<AIController>();

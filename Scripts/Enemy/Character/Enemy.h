@@ -3,6 +3,7 @@
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Health/ITakedownable.h"
 #include "Scripts/Enemy/AI/Commands/CommandBase.h"
+#include "Scripts/Enemy/Character/IAttackUnit.h"
 #include "Scripts/Enemy/Characters/CharacterModelSetter.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ VARNEL_DEFINE_ENUM(CharacterCombatType, Melee, Rifle, Dual_Swords)
 ///
 /// As a patrol unit it holds the point `PointIndex` of `Area`; as a formation unit it heads for `PointPosition`, and
 /// `AcknowledgedMoveFormation` is the handshake with the formation (cleared on a new slot, set when it sets off).
-class Enemy : public CharacterBase, public ITakedownable {
+class Enemy : public CharacterBase, public ITakedownable, public IAttackUnit {
 public:
     CharacterCombatType EnemyType = CharacterCombatType::Melee;
     Vec3 PointPosition = kZero;
@@ -59,6 +60,12 @@ public:
     void SetBeingTakedown(bool beingTakedown) override { _beingTakedown = beingTakedown; }
     [[nodiscard]] Vec3 AttackDirection() const override { return CharacterBase::AttackDirection(); }
 
+    [[nodiscard]] float AttackWaitingTime() const override { return 1; }
+    [[nodiscard]] float ElapsedAttackWaitingTime() const override { return _elapsedAttackWaitingTime; }
+    void SetElapsedAttackWaitingTime(float seconds) override { _elapsedAttackWaitingTime = seconds; }
+    /// Only reports itself: the fight's attack jobs do the attacking.
+    void Attack() override;
+
     /// Replaces whatever the controller runs with the animation, played to its end; returns the queued command, or
     /// null when the controller refused it.
     static std::shared_ptr<PlayAnimationCommand>
@@ -85,6 +92,7 @@ private:
     bool _beingTakedown = false;
     bool _holdsPatrolPoint = false;
     Vec3 _takedownDirection = kZero;
+    float _elapsedAttackWaitingTime = 0;
     std::function<void(CharacterBase&)> _onPrepareToTakenDown;
 
     VARNEL_CLASS(Enemy, CharacterBase, EnemyType, Area, PointIndex, _enemyFormationManager, _navigationAgent, _target,

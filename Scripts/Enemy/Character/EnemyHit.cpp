@@ -37,7 +37,7 @@ void EnemyHit::OnAttacked() {
     const AnimationTransition* prepare = animations.Animations.Find(GenericAnimationName::Prepare);
     auto reaction = std::make_shared<CompoundCommand>(std::vector<std::shared_ptr<CommandBase>>{
         std::make_shared<HitCommand>(Handle<SceneObject>::FromId(Owner().Id()), *character,
-                                     hit ? *hit : AnimationTransition{}),
+                                     hit ? *hit : AnimationTransition{}, _repositioningSpeed),
         std::make_shared<PlayAnimationCommand>(prepare ? *prepare : AnimationTransition{}, kFadeSeconds, kFadeSeconds,
                                                true)});
     reaction->Priority = CommandPriority::Critical;

@@ -8,6 +8,8 @@ namespace varnel {
 /// hit animation plays, then the "Prepare" stance. A blow during a reaction starts a fresh one.
 class EnemyHit : public Component {
 public:
+    /// Metres a second at which a blow drags the enemy towards its attack point.
+    float _repositioningSpeed = 0;
     /// From the moment a reaction is queued until it ends.
     bool IsBeingHit = false;
 
@@ -15,7 +17,7 @@ private:
     void Start() override;
     void OnAttacked();
 
-    VARNEL_CLASS(EnemyHit, Component)
+    VARNEL_CLASS(EnemyHit, Component, _repositioningSpeed)
 };
 
 } // namespace varnel

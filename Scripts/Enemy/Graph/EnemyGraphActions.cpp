@@ -17,6 +17,7 @@ namespace varnel {
 VARNEL_REGISTER(PlayAnimationAction)
 VARNEL_REGISTER(AIHitAction)
 VARNEL_REGISTER(Knockback)
+VARNEL_REGISTER(GuestMovementAction)
 VARNEL_REGISTER(PrepareToTakenDownAction)
 VARNEL_REGISTER(VictimTakedownAction)
 VARNEL_REGISTER(DeathAction)
@@ -133,7 +134,7 @@ void AIHitAction::OnUpdate() {
     const Handle<AttackExecution> execution = m_damagable ? m_damagable->AttackExecution() : nullptr;
     if (execution)
         Agent().SetPosition(
-            MoveTowards(Agent().Position(), execution->Owner().Position(), _repositioningSpeed.Get() * Time::Delta()));
+            MoveTowards(Agent().Position(), execution->CurrentPoint(), _repositioningSpeed.Get() * Time::Delta()));
 }
 
 void Knockback::OnExecute() {
@@ -169,6 +170,45 @@ void Knockback::OnStop() {
         m_damagable->SetUnderAttack(false);
         m_damagable->OnAttacked.Unsubscribe(this);
     }
+}
+
+void GuestMovementAction::OnExecute() {
+    PlayAnimationAction::OnExecute();
+    StopAgentOf(Agent(), true);
+    if (const Handle<Rigidbody> body = Agent().GetComponent<Rigidbody>()) {
+        body->SetKinematic(false);
+        body->constraints = RigidbodyConstraints::FreezePositionY();
+    }
+    m_damagable = DamagableOf(Agent());
+    if (m_damagable)
+        m_damagable->OnAttacked.Subscribe(this, [this] { ReplayAnimation(); });
+}
+
+void GuestMovementAction::OnUpdate() {
+    PlayAnimationAction::OnUpdate();
+    const Handle<Vector3Variable> guestVariable = _guestPosition.Get();
+    const Handle<SceneObject> player = ValueOf(_playerTransform);
+    if (!guestVariable || !player)
+        return;
+    const Vec3 guest = guestVariable->Value();
+    const Vec3 enemy = Agent().Position();
+    if (SquaredLength(player->Position() - enemy) - Offset <= SquaredLength(player->Position() - guest))
+        Agent().SetPosition(guest);
+}
+
+void GuestMovementAction::OnStop() {
+    PlayAnimationAction::OnStop();
+    if (const Handle<Rigidbody> body = Agent().GetComponent<Rigidbody>()) {
+        body->SetVelocity(kZero);
+        body->SetKinematic(true);
+    }
+    StopAgentOf(Agent(), false);
+    if (m_damagable) {
+        m_damagable->SetUnderAttack(false);
+        m_damagable->OnAttacked.Unsubscribe(this);
+    }
+    if (const Handle<Rigidbody> body = Agent().GetComponent<Rigidbody>())
+        body->constraints = RigidbodyConstraints::None();
 }
 
 void PrepareToTakenDownAction::OnExecute() {

@@ -68,6 +68,29 @@ private:
     VARNEL_CLASS(Knockback, PlayAnimationAction)
 };
 
+/// Keeps the enemy on the guest position of the player's attack that carries it: whenever the enemy is nearer to the
+/// player than that point, or about as near, it is put onto it; clearly farther off, it is left alone. While it runs
+/// the navigation agent is halted and the rigid body is dynamic on the ground; every further hit restarts the
+/// animation. It lets the enemy go, and no longer under attack, when it stops.
+class GuestMovementAction : public PlayAnimationAction {
+public:
+    /// Square metres by which the enemy may be farther from the player than the guest position and still be put on it.
+    static constexpr float Offset = 0.25f;
+
+    [[nodiscard]] std::string Info() const override { return "Follow Guest Position"; }
+
+private:
+    void OnExecute() override;
+    void OnUpdate() override;
+    void OnStop() override;
+
+    Param<Handle<Vector3Variable>> _guestPosition;
+    Param<Handle<TransformVariable>> _playerTransform;
+    IDamagable* m_damagable = nullptr;
+
+    VARNEL_CLASS(GuestMovementAction, PlayAnimationAction, _guestPosition, _playerTransform)
+};
+
 /// Plays, then halts the enemy's navigation agent for the takedown to come.
 class PrepareToTakenDownAction : public PlayAnimationAction {
 public:

@@ -133,10 +133,8 @@ void AICombatAttackManagerSO::UnregisterCombatant(Handle<SceneObject> enemy) {
     m_enemyWithJob = nullptr;
 }
 
-// Only the holder's end frees the coordinator: a stale end from another combatant changes nothing.
-void AICombatAttackManagerSO::HandleAttackComplete(EnemyCombatant& combatant) {
-    if (m_enemyWithJob && m_enemyWithJob.Id() != combatant.Id())
-        return;
+// Any combatant's end frees the coordinator: only one job runs at a time.
+void AICombatAttackManagerSO::HandleAttackComplete(EnemyCombatant&) {
     m_enemyWithJob = nullptr;
     m_isJobInProgress = false;
 }

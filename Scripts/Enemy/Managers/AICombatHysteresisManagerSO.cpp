@@ -88,10 +88,17 @@ void AICombatHysteresisManagerSO::Check() {
     const float gain = Distance(ideal, position) - Distance(ideal, spot);
     Log::Info("{} distChanged: {}", bot.Owner().Name(), gain);
     if (bot.IsMoving()) {
+        const std::string& name = bot.Owner().Name();
+        Log::Info("In motion hysteresis for {}", name);
         const Vec3 destination = bot.CombatPosition();
-        if (Distance(destination, position) < threshold_distToCurrWait ||
-            Distance(destination, spot) < threshold_distCurrWaitToNewWait)
+        if (Distance(destination, position) < threshold_distToCurrWait) {
+            Log::Info("Not enough threshold_distToCurrWait to move for {}", name);
             return;
+        }
+        if (Distance(destination, spot) < threshold_distCurrWaitToNewWait) {
+            Log::Info("Not enough threshold_distCurrWaitToNewWait to move for {}", name);
+            return;
+        }
     }
     const float threshold = ThresholdFor(gain, bot.RepositioningHysteresis.WaitingTime());
     if (std::abs(gain) <= threshold) {

@@ -21,7 +21,8 @@ namespace {
 constexpr float kTurnSpeed = 300;
 constexpr float kTurnTolerance = 5;
 constexpr float kFadeSeconds = 0.25f;
-constexpr float kNoFixedDuration = -1;
+// The walk starts as soon as its animation does.
+constexpr bool kWalkWithoutWaiting = false;
 constexpr float kStoppingDistance = 0.1f;
 constexpr float kWalkSpeed = 5;
 constexpr float kWalkRotationSpeed = 10;
@@ -136,8 +137,8 @@ void PatrolingManager::MoveUnit(std::size_t unit) {
     walk->lookAtMovementDirection = true;
     const bool accepted =
         agent.EnqueueCommand(std::make_shared<RotateTowardsCommand>(direction, kTurnSpeed, kTurnTolerance)) &&
-        agent.EnqueueCommand(std::make_shared<PlayAnimationCommand>(PatrolAnimationOf(agent), kNoFixedDuration,
-                                                                    kFadeSeconds, kFadeSeconds)) &&
+        agent.EnqueueCommand(std::make_shared<PlayAnimationCommand>(PatrolAnimationOf(agent), kFadeSeconds,
+                                                                    kFadeSeconds, kWalkWithoutWaiting)) &&
         agent.EnqueueCommand(walk);
     if (!accepted) {
         ScheduleNextMove(unit);

@@ -1,6 +1,7 @@
 #include "Scripts/Enemy/Spawning/EnemySpawnTypeProbabilitySO.h"
 
 #include "Engine/Loop/Random.h"
+#include "Scripts/Enemy/Character/Enemy.h"
 
 namespace varnel {
 
@@ -29,6 +30,11 @@ AttackType EnemySpawnTypeProbabilitySO::Pick(float draw) const {
             return type;
     }
     return std::prev(Probability.end())->first;
+}
+
+Handle<Enemy> EnemySpawnTypeProbabilitySO::SpawnEnemy() const {
+    [[maybe_unused]] const AttackType drawn = GetRandomWeighted();
+    return nullptr;
 }
 
 } // namespace varnel

@@ -6,6 +6,8 @@
 
 namespace varnel {
 
+class Enemy;
+
 /// A weighted table of attack kinds, drawn from for the points that would choose what stands on them.
 class EnemySpawnTypeProbabilitySO : public CustomAsset {
 public:
@@ -18,6 +20,8 @@ public:
     /// The same draw for a given value in [0, total].
     [[nodiscard]] AttackType Pick(float draw) const;
     [[nodiscard]] float TotalWeight() const;
+    /// Draws a kind, but the table makes no enemy of it: always empty.
+    [[nodiscard]] Handle<Enemy> SpawnEnemy() const;
 
     VARNEL_CLASS(EnemySpawnTypeProbabilitySO, CustomAsset, Probability)
 };

@@ -281,7 +281,7 @@ void AIBotHitState::OnFixedUpdate() {
     const Handle<AttackExecution> execution = damagable ? damagable->AttackExecution() : nullptr;
     if (execution)
         Agent().SetPosition(
-            MoveTowards(Agent().Position(), execution->Owner().Position(), _repositioningSpeed * Time::Delta()));
+            MoveTowards(Agent().Position(), execution->CurrentPoint(), _repositioningSpeed * Time::Delta()));
 }
 
 // --- Stepping ---

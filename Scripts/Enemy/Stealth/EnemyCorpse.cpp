@@ -28,8 +28,7 @@ void EnemyCorpse::Update() {
         float angle = 0;
         if (watcher.Id() == Owner().Id() || !PhysicsUtility::InFOV(watcher, Owner().Position(), _angle, angle))
             continue;
-        if (!_enemyAware->Value())
-            Log::Info("Corpse {} is found", Name());
+        Log::Info("Corpse {} is found", Name());
         _enemyAware->SetValue(true);
     }
 }

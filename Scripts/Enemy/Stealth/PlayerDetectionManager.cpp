@@ -131,11 +131,22 @@ bool PlayerDetectionManager::PlayerInFOV(const SceneObject& enemy) const {
     if (!player)
         return false;
     const float height = player->Position().y - enemy.Position().y;
-    if (height < kLowestSeen || height > kHighestSeen)
+    if (height < kLowestSeen) {
+        DebugUtils::Log("Player under enemy, skip");
         return false;
+    }
+    if (height > kHighestSeen) {
+        DebugUtils::Log("Player above enemy, skip");
+        return false;
+    }
     float angle = 0;
-    const bool inCone = PhysicsUtility::InFOV(enemy, player->Position(), _angle, angle);
-    return inCone && IsInLineOfSight(enemy);
+    bool seen = PhysicsUtility::InFOV(enemy, player->Position(), _angle, angle);
+    if (seen && !IsInLineOfSight(enemy)) {
+        DebugUtils::Log("Player blocked by obstacle");
+        seen = false;
+    }
+    Log::Info("{} angle is {}", enemy.Name(), angle);
+    return seen;
 }
 
 bool PlayerDetectionManager::IsInLineOfSight(const SceneObject& enemy) const {
@@ -150,9 +161,12 @@ float PlayerDetectionManager::GetFillAmount(const SceneObject& enemy) const {
         return kFarFill;
     const Vec3 offset = player->Position() - enemy.Position();
     const float squared = offset.x * offset.x + offset.z * offset.z;
+    DebugUtils::LogFormat("sqrMag: {}", squared);
     for (const auto& band : _config->DetectionInfo())
-        if (band.Range * band.Range >= squared)
+        if (band.Range * band.Range >= squared) {
+            DebugUtils::LogFormat("fillAmount: {}", band.Fill);
             return band.Fill;
+        }
     DebugUtils::LogError("no fillAmount found!");
     return kFarFill;
 }

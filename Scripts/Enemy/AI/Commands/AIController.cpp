@@ -53,9 +53,11 @@ void AIController::ExecuteCurrentCommandLate() {
 
 void AIController::ForceStopCurrentCommand() {
     Log::Info("Force stopping command {}", currentCommand ? currentCommand->CommandName() : "null");
-    const std::shared_ptr<CommandBase> stopped = std::exchange(currentCommand, nullptr);
-    if (stopped && !stopped->CommandCompleted())
+    // The stopped command stays current while its end handlers run, so that a handler stopping the controller again
+    // finds it ended and leaves it alone.
+    if (const std::shared_ptr<CommandBase> stopped = currentCommand; stopped && !stopped->CommandCompleted())
         stopped->ForceStop();
+    currentCommand.reset();
 }
 
 void AIController::ClearScriptedCommands() {

@@ -9,8 +9,7 @@ namespace varnel {
 VARNEL_REGISTER(CommandBase)
 
 std::string CommandBase::CommandDescription() const {
-    const auto word = [](bool value) { return value ? "True" : "False"; };
-    return fmt::format("isComplete: {}, CommandCompleted: {}", word(isComplete), word(m_commandCompleted));
+    return fmt::format("isComplete: {}, CommandCompleted: {}", BoolText(isComplete), BoolText(m_commandCompleted));
 }
 
 bool CommandBase::Execute(AIController& controller) {

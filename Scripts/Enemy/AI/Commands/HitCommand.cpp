@@ -1,7 +1,9 @@
 #include "Scripts/Enemy/AI/Commands/HitCommand.h"
 
 #include "Engine/Animation/AnimationComponent.h"
+#include "Engine/Loop/Time.h"
 #include "Scripts/Combat/Health/IDamagable.h"
+#include "Scripts/Combat/Melee/AttackExecution.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
@@ -9,8 +11,12 @@ namespace varnel {
 
 VARNEL_REGISTER(HitCommand)
 
-HitCommand::HitCommand(Handle<SceneObject> hitTransform, IDamagable& damagable, AnimationTransition transition)
-    : transform(hitTransform), m_damagable(&damagable), m_transition(std::move(transition)) {}
+HitCommand::HitCommand(Handle<SceneObject> hitTransform, IDamagable& damagable, AnimationTransition transition,
+                       float repositioningSpeed)
+    : transform(hitTransform),
+      m_repositioningSpeed(repositioningSpeed),
+      m_damagable(&damagable),
+      m_transition(std::move(transition)) {}
 
 bool HitCommand::InitializeCommand(AIController& controller) {
     const Handle<AnimationComponent> animation = controller.GetComponent<AnimationComponent>();
@@ -22,20 +28,29 @@ bool HitCommand::InitializeCommand(AIController& controller) {
     }
     m_animState->SetNormalizedTime(0);
     m_animState->OnEnd.Subscribe(this, &HitCommand::OnAnimationEnd);
+    OnCommandCompleted.Subscribe(this, [this] {
+        if (m_animState)
+            m_animState->OnEnd.Unsubscribe(this);
+    });
     const Vec3 direction = m_damagable->AttackDirection();
     const bool fromBehind = m_damagable->AttackType() == AttackType::AttackFromTheBack;
     PhysicsUtility::LookTowardsDirection(*transform, fromBehind ? direction : -direction);
     return true;
 }
 
-// The animation carries the reaction; the enemy stays where the blow found it.
+// The blow carries the enemy: it closes on the attack point, one physics step's worth of its speed a tick.
 bool HitCommand::ExecuteCommand(AIController&) {
+    const Handle<AttackExecution> execution = m_damagable->AttackExecution();
+    if (execution && transform)
+        transform->SetPosition(
+            MoveTowards(transform->Position(), execution->CurrentPoint(), m_repositioningSpeed * Time::kFixedDelta));
     return true;
 }
 
 void HitCommand::OnAnimationEnd() {
     isComplete = true;
-    m_animState->OnEnd.Unsubscribe(this);
+    if (m_animState)
+        m_animState->OnEnd.Unsubscribe(this);
 }
 
 } // namespace varnel

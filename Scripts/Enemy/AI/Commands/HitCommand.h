@@ -9,12 +9,15 @@ class AnimationState;
 class IDamagable;
 class SceneObject;
 
-/// Plays a hit reaction from its start: the enemy turns towards the attacker (or, hit from behind, away from it) and
-/// the command ends when the animation does. Without an animation component or transition it ends on its next tick.
+/// Plays a hit reaction from its start: the enemy turns towards the attacker (or, hit from behind, away from it), is
+/// dragged along with the blow's moving attack point, and the command ends when the animation does. Without an
+/// animation component or transition it ends on its next tick.
 class HitCommand : public CommandBase {
 public:
-    /// `damagable` is the hit enemy's own, and must live as long as the enemy.
-    HitCommand(Handle<SceneObject> transform, IDamagable& damagable, AnimationTransition transition);
+    /// `damagable` is the hit enemy's own, and must live as long as the enemy. `repositioningSpeed` is in metres a
+    /// second.
+    HitCommand(Handle<SceneObject> transform, IDamagable& damagable, AnimationTransition transition,
+               float repositioningSpeed);
 
 protected:
     bool InitializeCommand(AIController& controller) override;
@@ -24,6 +27,7 @@ private:
     void OnAnimationEnd();
 
     Handle<SceneObject> transform;
+    float m_repositioningSpeed;
     IDamagable* m_damagable;
     AnimationTransition m_transition;
     Handle<AnimationState> m_animState;

@@ -42,7 +42,7 @@ void CheckScriptedBehavior::OnStop() {
 }
 
 std::string HasScriptedBehavior::Info() const {
-    return fmt::format("HasScriptedBehavior: {}", _hasScriptedCommands ? "True" : "False");
+    return fmt::format("HasScriptedBehavior: {}", BoolText(_hasScriptedCommands));
 }
 
 bool HasScriptedBehavior::OnCheck() {

@@ -68,6 +68,18 @@ TEST_F(CombatSkillsTest, ASecondThrowCancelsTheFirst) {
     EXPECT_TRUE(log.Contains("Object to throw or target position is not set!"));
 }
 
+// An object destroyed in flight ends the throw there, without its callback.
+TEST_F(CombatSkillsTest, AThrowEndsWhenItsObjectIsDestroyedInFlight) {
+    int calls = 0;
+    thrower->ThrowObject(Vec3{4, 0, 0}, [&] { ++calls; });
+    Run(0.3f);
+    ASSERT_TRUE(thrower->IsThrowInProgress());
+    thrown->DestroyNow();
+    Run(1.5f);
+    EXPECT_FALSE(thrower->IsThrowInProgress());
+    EXPECT_EQ(calls, 0);
+}
+
 // The punch turns to its target at once but rushes it only from its animation's cue.
 TEST_F(CombatSkillsTest, APowerPunchRushesOnlyFromItsCue) {
     SceneObject& hero = Spawn(R"({"name": "Hero"})");

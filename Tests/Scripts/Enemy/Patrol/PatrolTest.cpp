@@ -1,5 +1,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Patrol/PatrolPoint.h"
 #include "Scripts/Enemy/Patrol/PatrolingManager.h"
@@ -76,6 +78,14 @@ TEST_F(PatrolTest, ADeadUnitFreesItsPointAndStops) {
     }
     EXPECT_EQ(manager->Units()[0].index, lastIndex);
     EXPECT_EQ(visitedByB.size(), 4u);
+}
+
+// Once turned, the unit sets off at once: the walk's animation starts it and does not hold it back.
+TEST_F(PatrolTest, TheWalkFollowsTheTurnWithoutWaitingForTheAnimation) {
+    const Handle<AIController> unit = Unit("A")->GetComponent<AIController>();
+    ASSERT_TRUE(RunUntil([&] { return manager->Units()[0].nextMoveTime < 0; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return dynamic_cast<PlayAnimationCommand*>(unit->CurrentCommand().get()); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return dynamic_cast<MoveToPositionCommand*>(unit->CurrentCommand().get()); }, 0.1f));
 }
 
 // A queue that forgets the walk does not leave the unit standing for good.

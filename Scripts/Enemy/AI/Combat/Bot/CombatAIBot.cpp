@@ -30,7 +30,7 @@ float CombatAIBotDataSO::RangeFor(CharacterCombatType type) const {
 void CombatAIBotDataSO::Initialize() {
     SingletonAsset::Initialize();
     if (!_enemyListVar) {
-        Log::Error("_enemyListVar is null ({})", Name());
+        Log::Error("_enemyListVar is null");
         return;
     }
     _enemyList.clear();

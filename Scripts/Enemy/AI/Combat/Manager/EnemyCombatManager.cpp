@@ -18,7 +18,7 @@ void EnemyCombatManager::Awake() {
     _playerDetected->OnValueChanged.Unsubscribe(this);
     _playerDetected->OnValueChanged.Subscribe(this, &EnemyCombatManager::OnPlayerDetectedChanged);
     const bool detected = _playerDetected->Value();
-    Log::Info("Player detected: {}, {}", detected, detected ? "activating" : "deactivating");
+    Log::Info("Player detected: {}, {}", BoolText(detected), detected ? "activating" : "deactivating");
     SetHostActive(detected);
 }
 

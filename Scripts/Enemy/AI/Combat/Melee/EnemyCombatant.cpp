@@ -95,7 +95,7 @@ void EnemyCombatant::EndJob(bool success) {
     m_isAttacking = false;
     _lastAttackTime = Time::Now();
     m_attackCommand.reset();
-    Log::Info("Attack command completed for {} with success: {}", Owner().Name(), success);
+    Log::Info("Attack command completed for {} with success: {}", Owner().Name(), BoolText(success));
 }
 
 } // namespace varnel

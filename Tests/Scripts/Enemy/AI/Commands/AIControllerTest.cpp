@@ -121,6 +121,22 @@ TEST_F(AIControllerTest, ForceStopEndsTheCurrentCommandOnceAndForgetsTheWaiting)
     EXPECT_EQ(waiting->CommandDescription(), "isComplete: False, CommandCompleted: False");
 }
 
+// The end handlers of a stopped command still find it current, and a stop from inside them does not stop it twice.
+TEST_F(AIControllerTest, AStoppedCommandStaysCurrentWhileItsHandlersRun) {
+    const auto running = Probe(10);
+    std::vector<std::shared_ptr<CommandBase>> seen;
+    running->OnCommandCompleted.Subscribe(&listener, [&] {
+        seen.push_back(controller.CurrentCommand());
+        controller.ForceStopCurrentCommand();
+    });
+    controller.EnqueueCommand(running);
+    controller.ExecuteCurrentCommand();
+    controller.ForceStopCurrentCommand();
+    EXPECT_EQ(seen, std::vector<std::shared_ptr<CommandBase>>{running});
+    EXPECT_EQ(running->completions, std::vector{false});
+    EXPECT_EQ(controller.CurrentCommand(), nullptr);
+}
+
 // A completion handler that stops the controller and queues anew, as a death does, leaves the new command running.
 TEST_F(AIControllerTest, AHandlerMayReplaceEverythingFromInsideTheEnd) {
     const auto running = Probe(1);
