@@ -15,6 +15,15 @@ public:
     [[nodiscard]] static T& I() { return Instance(); }
     /// Absent until something has loaded it.
     [[nodiscard]] static Handle<T> Existing() { return Registered(); }
+    /// Like Instance, but absent instead of throwing when the content has none.
+    [[nodiscard]] static Handle<T> TryInstance() {
+        if (!Registered()) {
+            const std::vector<Handle<T>> assets = Assets().LoadAll<T>("Data");
+            if (!assets.empty())
+                Registered() = assets.front();
+        }
+        return Registered();
+    }
 
     void OnEnable() override {
         CustomAsset::OnEnable();

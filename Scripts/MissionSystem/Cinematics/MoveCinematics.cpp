@@ -88,8 +88,9 @@ void MoveCinematic::SetRotationToLookAtPoint(SceneObject& target, Vec3 point) co
         return;
     Vec3 direction = point - P0;
     direction.y = 0;
-    const Quat rootRotation = CinematicsParent ? CinematicsParent->Rotation() : kIdentity;
-    target.SetRotation(rootRotation * LookRotation(direction));
+    // The scene root's turn is added angle by angle, as the scenes were authored against.
+    const Vec3 rootAngles = CinematicsParent ? EulerAngles(CinematicsParent->Rotation()) : Vec3(0);
+    target.SetRotation(Euler(EulerAngles(LookRotation(direction)) + rootAngles));
 }
 
 bool MoveCinematic::MoveTowards(SceneObject& target, Vec3 goal, float speed, float deltaTime) {

@@ -19,10 +19,14 @@ VARNEL_REGISTER(WaitForAllCinematicsFinished)
 
 // Animation
 
+const varnel::AnimationAsset* PlayAnimationCinematic::AnimatingRecord() const {
+    const varnel::AnimationAsset* record = AnimationAsset.ID().empty() ? nullptr : AnimationAsset.Asset();
+    return record && record->AnimationTransition() ? record : nullptr;
+}
+
 const AnimationTransition* PlayAnimationCinematic::GetAnimation() const {
-    if (!AnimationAsset.ID().empty())
-        if (const varnel::AnimationAsset* record = AnimationAsset.Asset())
-            return &record->AnimationTransition();
+    if (const varnel::AnimationAsset* record = AnimatingRecord())
+        return &record->AnimationTransition();
     const std::optional<GenericAnimationName> name = ParseEnum<GenericAnimationName>(AnimationID);
     if (!name)
         return nullptr;
@@ -46,7 +50,7 @@ bool PlayAnimationCinematic::StartStep() {
     }
     PlayAnimation(*character);
     const varnel::AnimationAsset* record = AnimationAsset.ID().empty() ? nullptr : AnimationAsset.Asset();
-    Log::Info("Playing animation cinematic {}: {} for {}", record ? "AnimationAsset" : "AnimationID",
+    Log::Info("Playing animation cinematic {}: {} for {}", AnimatingRecord() ? "AnimationAsset" : "AnimationID",
               record && !record->DisplayName().empty() ? record->DisplayName() : AnimationID, EntityID());
     return true;
 }

@@ -25,6 +25,8 @@ public:
     void UpdateStep() override;
 
 private:
+    /// The referenced record when it has an animation of its own; otherwise AnimationID is played.
+    [[nodiscard]] const varnel::AnimationAsset* AnimatingRecord() const;
     void PlayAnimation(CinematicsCharacter& character);
 
     Handle<AnimationState> m_state;

@@ -27,7 +27,8 @@ Handle<CustomCutsceneSequencePlayer> CustomCutsceneSequencePlayer::FindOrCreate(
 }
 
 void CustomCutsceneSequencePlayer::Play() {
-    if (IsPlaying()) {
+    // Refused while playing or with nothing to show: the music and the detail stay as they are.
+    if (IsPlaying() || cutscenes.empty()) {
         SequencePlayer::Play(); // Logs the refusal.
         return;
     }

@@ -15,9 +15,12 @@ VARNEL_REGISTER(PlayAudioFromDatabase)
 
 void PlayFXActionClip::OnEnter() {
     m_vfxController = nullptr;
+    // Without an actor no effect is made: one made from a template would be left lying in the world.
     const Handle<SceneObject> actor = Actor();
+    if (!actor)
+        return;
     const Handle<SceneObject> fx = GetFXTransform();
-    if (!fx || !actor)
+    if (!fx)
         return;
     fx->SetPosition(actor->Position() + _offset);
     fx->SetActive(true);
@@ -43,7 +46,7 @@ Handle<SceneObject> PlayFXActionClip::GetFXTransform() const {
         return Instantiate(*record->Template());
     }
     }
-    Log::Error("Unknown FX Source Type: {}", static_cast<int>(_fxSourceType));
+    Log::Error("Unknown FX Source Type: {}", EnumName(_fxSourceType));
     return nullptr;
 }
 

@@ -19,8 +19,7 @@ bool DialoguePlayback::Start(const IDialogueProvider& provider, std::function<vo
     if (!menu)
         return false;
     menu->Characters = {};
-    m_mapper = provider.GetNPCIDMapper();
-    MapIDs(m_mapper, false);
+    MapIDs(provider.GetNPCIDMapper());
     m_isRunning = true;
     const DialogueData* data = provider.GetDialogueData();
     if (!data || !data->IsValid()) {
@@ -55,7 +54,7 @@ bool DialoguePlayback::Start(const IDialogueProvider& provider, std::function<vo
 void DialoguePlayback::Finish() {
     if (!std::exchange(m_isRunning, false))
         return;
-    MapIDs(m_mapper, true);
+    UnmapIDs();
     if (m_playerSpeaker)
         m_playerSpeaker->Destroy();
     m_playerSpeaker = {};
@@ -69,14 +68,18 @@ void DialoguePlayback::Abort() {
     Finish();
 }
 
-void DialoguePlayback::MapIDs(const OrderedMap<std::string, std::string>& mapper, bool reversed) {
+void DialoguePlayback::MapIDs(const OrderedMap<std::string, std::string>& mapper) {
     EntityManager& entities = EntityManager::Instance();
-    for (const auto& [registered, alias] : mapper) {
-        if (reversed)
-            entities.RemoveEntity(alias, false);
-        else
-            entities.AddNPC(alias, entities.GetNPC(registered));
-    }
+    for (const auto& [registered, alias] : mapper)
+        if (entities.AddNPC(alias, entities.GetNPC(registered)))
+            m_aliases.push_back(alias);
+}
+
+void DialoguePlayback::UnmapIDs() {
+    EntityManager& entities = EntityManager::Instance();
+    for (const std::string& alias : m_aliases)
+        entities.RemoveEntity(alias, false);
+    m_aliases.clear();
 }
 
 } // namespace varnel

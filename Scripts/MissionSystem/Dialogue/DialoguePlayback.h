@@ -23,9 +23,12 @@ public:
     void Abort();
 
 private:
-    static void MapIDs(const OrderedMap<std::string, std::string>& mapper, bool reversed);
+    /// Registers each alias of the mapper; an alias the registry refuses is left alone when undoing.
+    void MapIDs(const OrderedMap<std::string, std::string>& mapper);
+    void UnmapIDs();
 
-    OrderedMap<std::string, std::string> m_mapper;
+    /// The aliases this playback registered, and only those.
+    std::vector<std::string> m_aliases;
     /// Made for the dialogue when the player had no character part of its own.
     Handle<CinematicsCharacter> m_playerSpeaker;
     bool m_isRunning = false;

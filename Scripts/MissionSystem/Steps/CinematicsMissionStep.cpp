@@ -42,8 +42,9 @@ Handle<CinematicsDataSO> CinematicsMissionStep::GetCinematicsDataFromAssetDataba
         if (const CinematicAsset* record = CinematicAssetRef.Asset())
             if (const Handle<CinematicsDataSO> data = record->CinematicData().As<CinematicsDataSO>())
                 return data;
-    if (const Handle<CinematicsDataSO>* entry = CinematicsContainerSO::Instance().CinematicsData.Find(CinematicsID))
-        return *entry;
+    if (const Handle<CinematicsContainerSO> library = CinematicsContainerSO::TryInstance())
+        if (const Handle<CinematicsDataSO>* entry = library->CinematicsData.Find(CinematicsID))
+            return *entry;
     return {};
 }
 

@@ -7,7 +7,8 @@ namespace varnel {
 VARNEL_REGISTER(DialogueMissionStep)
 
 Handle<DialogueDataSO> DialogueMissionStep::DialogueDataSO() const {
-    return DialogueContainerSO::Instance().Find(DialogueID);
+    const Handle<DialogueContainerSO> library = DialogueContainerSO::TryInstance();
+    return library ? library->Find(DialogueID) : Handle<varnel::DialogueDataSO>();
 }
 
 const DialogueData* DialogueMissionStep::GetDialogueData() const {
@@ -23,10 +24,8 @@ const DialogueData* DialogueMissionStep::GetDialogueData() const {
 
 bool DialogueMissionStep::StartStep() {
     MissionStep::StartStep();
-    if (!m_playback.Start(*this, [this] { CompleteStep(); })) {
+    if (!m_playback.Start(*this, [this] { CompleteStep(); }))
         CompleteStep();
-        return true;
-    }
     ScreenFade::Instance().FadeOut();
     return true;
 }

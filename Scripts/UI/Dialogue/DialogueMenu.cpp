@@ -153,14 +153,16 @@ void DialogueMenu::ContinueDialogue() {
 }
 
 void DialogueMenu::EndDialogue() {
+    // The screen is put away before the callers hear of the end, so that a caller opening the next dialogue from
+    // its callback keeps it.
     if (m_canvasGroup)
         m_panelFade = TweenFade(*m_canvasGroup, 0, _uiFadeDuration).OnComplete([this] { CleanUp(); });
+    else
+        CleanUp();
     std::vector<std::function<void()>> callbacks = std::exchange(OnDialogueComplete, {});
+    Characters.clear();
     for (const std::function<void()>& callback : callbacks)
         callback();
-    Characters.clear();
-    if (!m_canvasGroup)
-        CleanUp();
 }
 
 void DialogueMenu::Abort() {

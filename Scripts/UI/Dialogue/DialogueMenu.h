@@ -67,6 +67,8 @@ private:
     float _cameraHeight = 1.5f;
     /// Seconds to reveal one line, whatever its length.
     float _textRevealDuration = 0.5f;
+    /// Seconds. Kept for authored screens; the camera cuts from speaker to speaker.
+    float _cameraTransitionDuration = 1;
     float _uiFadeDuration = 0.3f;
 
     std::vector<Dialogue> m_currentDialogues;
@@ -80,7 +82,7 @@ private:
 
     VARNEL_CLASS(DialogueMenu, MenuBase, _dialogueCameraTransform, _speakerNameText, _dialogueText, _continueButton,
                  _portrait, _portraitInitial, _portraitColors, _cameraDistance, _cameraHeight, _textRevealDuration,
-                 _uiFadeDuration, ContinueDialogue)
+                 _cameraTransitionDuration, _uiFadeDuration, ContinueDialogue)
 };
 
 } // namespace varnel

@@ -1,5 +1,6 @@
 #include "Scripts/MissionSystem/Cutscenes/CutsceneClips.h"
 
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Sequencer/Timeline.h"
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 #include "Tests/Support/WorldTest.h"
@@ -73,6 +74,20 @@ TEST_F(CutsceneClipsTest, WithoutARecordItPlaysItsOwnSoundAndAMissingRecordPlays
     EXPECT_FALSE(PlayThrough(R"({ "$type": "PlayAudioFromDatabase", "length": 1, "_audioAssetReference": "Nope" })"));
     EXPECT_TRUE(played.empty());
     EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+TEST_F(CutsceneClipsTest, AnEffectWithoutItsActorIsNeverMade) {
+    const Handle<Timeline> cutscene = Spawn(R"({
+      "components": { "Timeline": { "groups": [{ "name": "Ghost", "clips": [
+        { "$type": "PlayFXActionClip", "start": 0, "length": 1, "_fxSourceType": "GameAssetDatabase",
+          "_fxAssetReference": "GroundHit" }] }] } }
+    })")
+                                          .GetComponent<Timeline>();
+    Step();
+    const std::size_t before = Scenes().ObjectCount();
+    cutscene->Play();
+    Run(1.5f);
+    EXPECT_EQ(Scenes().ObjectCount(), before);
 }
 
 } // namespace

@@ -119,16 +119,32 @@ TEST_F(DialogueMissionStepTest, AnAliasSpeaksForTheDialogueAndIsDroppedAfterIt) 
     EXPECT_TRUE(sal);
 }
 
-TEST_F(DialogueMissionStepTest, WithoutAValidDialogueItLogsAndCompletesAtOnce) {
+TEST_F(DialogueMissionStepTest, AnAliasTheRegistryRefusedIsLeftToItsOwner) {
+    const Handle<CinematicsCharacter> bo =
+        EntitySpawnUtility::SpawnNPC({.Type = "civilian1", .ID = "Bo", .Position = {2, 0, 4}, .Rotation = 180});
+    DialogueMissionStep& step = *(talk = Talk({"Bo"}, {{"Bo", "Mine."}}));
+    step.NPCIDMapper = {{"Sal", "Bo"}};
+    step.StartStep();
+    Step();
+    EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
+    DialogueMenu::Instance()->ContinueDialogue();
+    ASSERT_TRUE(RunUntil([&] { return step.IsStepComplete(); }, 3));
+    EXPECT_EQ(EntityManager::Instance().GetNPC("Bo").Id(), bo.Id());
+}
+
+// The mission goes on with the world in view: the screen is faded in even when there is nothing to say.
+TEST_F(DialogueMissionStepTest, WithoutAValidDialogueItLogsCompletesAtOnceAndFadesIn) {
     DialogueMissionStep missing;
     missing.DialogueID = "no_such_dialogue";
     talk = Talk({}, {{"Sal", "Nobody listed me."}});
     for (DialogueMissionStep* step : {&missing, talk.get()}) {
+        ScreenFade::Instance().SetAlpha(1);
         step->StartStep();
         EXPECT_TRUE(step->IsStepComplete());
         EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("No valid dialogue data found!")));
         Step();
         EXPECT_FALSE(DialogueMenu::Instance());
+        EXPECT_TRUE(RunUntil([] { return ScreenFade::Instance().Alpha() == 0; }, 3));
     }
 }
 
