@@ -39,8 +39,11 @@ protected:
         if (!sequence || !manager)
             return false;
         manager->StartMission(*sequence);
+        const auto begun = [&] { return Step() == "CombatMissionStep" || Step() == "GoToLocationMissionStep"; };
+        if (!WaitFor(5, begun))
+            return false;
         // A fight that the player must first find is walked to.
-        if (WaitFor(1, [&] { return Step() == "GoToLocationMissionStep"; }))
+        if (Step() == "GoToLocationMissionStep")
             Reach([&] { return Marker(); }, 60, kMarkerReach);
         return WaitFor(5, [&] { return Step() == "CombatMissionStep"; });
     }
