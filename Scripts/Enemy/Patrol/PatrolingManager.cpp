@@ -27,6 +27,8 @@ constexpr float kStoppingDistance = 0.1f;
 constexpr float kWalkSpeed = 5;
 constexpr float kWalkRotationSpeed = 10;
 constexpr float kNoMove = -1;
+/// Seconds between looks for enemies to take on: a look walks every enemy of the scene.
+constexpr float kRecruitInterval = 0.5f;
 
 AnimationTransition PatrolAnimationOf(const AIController& unit) {
     const Handle<EnemyDataBehaviour> data = unit.GetComponent<EnemyDataBehaviour>();
@@ -85,6 +87,9 @@ void PatrolingManager::BreakOffWalks() {
 }
 
 void PatrolingManager::Recruit() {
+    if (Time::Now() < _nextRecruitTime)
+        return;
+    _nextRecruitTime = Time::Now() + kRecruitInterval;
     const std::vector<Handle<Enemy>> enemies = Scenes().FindComponents<Enemy>();
     for (int index = 0; index < static_cast<int>(_patrolingArea->Points().size()); ++index) {
         const Handle<PatrolPoint> point = _patrolingArea->PointAt(index);

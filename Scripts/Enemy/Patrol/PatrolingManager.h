@@ -70,6 +70,8 @@ private:
     Handle<BoolVariable> _playerDetected;
     std::vector<PatrolingData> _units;
     std::vector<Progress> _progress;
+    /// Game time of the next look for enemies to take on.
+    float _nextRecruitTime = 0;
 
     VARNEL_CLASS(PatrolingManager, Component, _patrolingArea, _units, nextMoveTimeRange, _playerDetected,
                  _recruitRadius)
