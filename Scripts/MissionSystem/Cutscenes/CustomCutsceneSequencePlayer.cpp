@@ -33,9 +33,9 @@ void CustomCutsceneSequencePlayer::Play() {
         return;
     }
     const Handle<BuildingLODManager> buildings = BuildingLODManager::Instance();
-    const Handle<Camera> camera = _directorRenderCamera ? _directorRenderCamera : Camera::Main();
-    if (buildings && camera) {
-        buildings->SetCustomReference(camera, camera->Owner());
+    // Without a camera of its own the cutscene is seen through the main one, and the detail keeps following the player.
+    if (buildings && _directorRenderCamera) {
+        buildings->SetCustomReference(_directorRenderCamera, _directorRenderCamera->Owner());
         _hasMovedBuildingCamera = true;
     }
     StartMusic();
