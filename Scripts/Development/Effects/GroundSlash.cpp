@@ -38,7 +38,12 @@ VARNEL_REGISTER(TigerAttack)
 VARNEL_REGISTER(TigerAttackShooter)
 
 void GroundSlash::Start() {
-    SetHeight(Owner(), 0);
+    StartSliding(true);
+}
+
+void GroundSlash::StartSliding(bool snapToGround) {
+    if (snapToGround)
+        SetHeight(Owner(), 0);
     if (!rb)
         rb = GetComponent<Rigidbody>();
     if (rb)
@@ -71,15 +76,7 @@ Routine GroundSlash::SlowDown() {
 }
 
 void TigerAttack::Start() {
-    if (followGround)
-        SetHeight(Owner(), 0);
-    if (!rb)
-        rb = GetComponent<Rigidbody>();
-    if (rb)
-        StartRoutine(SlowDown());
-    else
-        Log::Warning("{}: no rigid body to slow down", Name());
-    StartRoutine(DestroyAfter(Owner(), destroyDelay));
+    StartSliding(followGround);
     StartRoutine(Detach());
     StartRoutine(Erode());
 }

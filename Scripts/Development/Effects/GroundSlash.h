@@ -25,6 +25,8 @@ protected:
     void Start() override;
     void FixedUpdate() override;
 
+    /// The start both kinds share: onto the ground when `snapToGround`, slowing down, gone after `destroyDelay`.
+    void StartSliding(bool snapToGround);
     /// Keeps the object at the height of the ground below it.
     void FollowGround() const;
     Routine SlowDown();
