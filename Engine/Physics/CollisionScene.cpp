@@ -236,9 +236,11 @@ std::optional<Penetration> CollisionScene::Penetrate(const Volume& volume, const
 }
 
 void CollisionScene::StepDynamics(float seconds) {
-    ApplyChanges();
+    if (_dynamics.empty())
+        return;
     const Stopwatch stopwatch(*this);
-    _world.stepSimulation(seconds, 0);
+    for (btDiscreteDynamicsWorld* dynamics : _dynamics)
+        dynamics->stepSimulation(seconds, 0);
 }
 
 std::chrono::nanoseconds CollisionScene::TimeSpent() {

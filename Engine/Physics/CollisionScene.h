@@ -96,7 +96,9 @@ public:
     [[nodiscard]] std::span<const NearbyCollider> Overlap(const Volume& volume, ColliderFilter filter);
     [[nodiscard]] std::optional<Penetration> Penetrate(const Volume& volume, const ColliderProxy& obstacle);
 
-    [[nodiscard]] btDiscreteDynamicsWorld& Dynamics() { return _world; }
+    /// Small worlds of bodies, such as an articulation's, that step with the physics until they are forgotten.
+    void Step(btDiscreteDynamicsWorld& dynamics) { _dynamics.push_back(&dynamics); }
+    void Forget(btDiscreteDynamicsWorld& dynamics) { std::erase(_dynamics, &dynamics); }
     void StepDynamics(float seconds);
 
     [[nodiscard]] std::chrono::nanoseconds TimeSpent();
@@ -118,6 +120,7 @@ private:
     std::array<btDbvt, Layer::kCount> _layerTrees;
     btNodeStack _walk;
 
+    std::vector<btDiscreteDynamicsWorld*> _dynamics;
     std::vector<Handle<Collider>> _stale;
     std::vector<NearbyCollider> _found;
     std::optional<std::chrono::nanoseconds> _timeSpent;

@@ -33,7 +33,9 @@ void Simulation::BeginFrame() {
 }
 
 void Simulation::Step() {
-    Service<CollisionScene>().ApplyChanges();
+    CollisionScene& scene = Service<CollisionScene>();
+    scene.ApplyChanges();
+    scene.StepDynamics(Time::Delta());
     ForEachRunningBody(&Rigidbody::Step);
     ForEachRunningBody(&Rigidbody::AnnounceContacts);
     for (std::size_t i = 0; i < _watched.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/FullBodyIK.h"
+#include "Engine/Animation/Ragdoll.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Utilities/Utility.h"
@@ -73,13 +74,11 @@ void CharacterBase::Die() {
 
 void CharacterBase::PushBack(float backForce, float upForce) {
     SetRagdoll(true);
-    const Handle<Animator> animator = GetComponent<Animator>();
-    const Handle<SceneObject> chest = animator ? animator->GetBone(HumanBone::Chest) : nullptr;
-    const Handle<Rigidbody> chestBody = chest ? chest->GetComponent<Rigidbody>() : nullptr;
-    if (!chestBody)
+    const Handle<Ragdoll> ragdoll = GetComponent<Ragdoll>();
+    if (!ragdoll || !ragdoll->IsActive())
         return;
     const Vec3 backwards = Normalized(Utility::AsXZOnlyV3(Owner().Forward()));
-    chestBody->AddForce(kUp * upForce - backwards * backForce, ForceMode::Impulse);
+    ragdoll->AddImpulse(HumanBone::Chest, kUp * upForce - backwards * backForce);
 }
 
 void CharacterBase::KillWithoutAnimation() {
@@ -105,8 +104,12 @@ void CharacterBase::SetRagdoll(bool enableRagdoll) {
     EnableIfPresent<Animator>(object, !enableRagdoll);
     EnableIfPresent<NavigationAgent>(object, !enableRagdoll);
     EnableIfPresent<FullBodyIK>(object, !enableRagdoll);
-    if (const Handle<Rigidbody> body = GetComponent<Rigidbody>())
+    const Handle<Rigidbody> body = GetComponent<Rigidbody>();
+    if (body)
         body->SetKinematic(enableRagdoll);
+    // After the animator has let go of the bones, so that the fall starts from the pose they hold.
+    if (const Handle<Ragdoll> ragdoll = GetComponent<Ragdoll>())
+        ragdoll->SetActive(enableRagdoll, body ? body->Velocity() : kZero);
 }
 
 void CharacterBase::PlayHitAnimation(varnel::AttackType type) {

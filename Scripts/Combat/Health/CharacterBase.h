@@ -49,12 +49,13 @@ public:
     virtual void ReceiveHit(varnel::AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f,
                             float knockupDistance = 0, bool lookAtAttackDirection = true);
 
-    /// Goes limp and pushes the chest's body, when it has one, with impulses in newton seconds.
+    /// Goes limp and pushes the chest of its Ragdoll, when it has one, with impulses in newton seconds.
     void PushBack(float backForce = 500, float upForce = 1000);
     /// Death for a takedown: no reaction, no ragdoll and no push, since the takedown's animation keeps the body.
     /// Logs an error for a character that is dead or unattackable.
     void KillWithoutAnimation();
-    /// Limp: the collider, Animator, navigation agent and FullBodyIK go off and the root body turns kinematic.
+    /// Limp: the collider, Animator, navigation agent and FullBodyIK go off, the root body turns kinematic and the
+    /// Ragdoll, when there is one, takes the bones.
     void SetRagdoll(bool enableRagdoll);
     /// Plays the Animator's state "HitBy " and the type's name from its start.
     void PlayHitAnimation(varnel::AttackType type);
