@@ -101,9 +101,9 @@ TEST_F(PatrolTest, AnEnemyReleasesItsOwnPointOnce) {
       "children": [{"name": "Q0", "position": [10, 0, 10], "components": {"PatrolPoint": {}}},
                    {"name": "Q1", "position": [14, 0, 10], "components": {"PatrolPoint": {}}},
                    {"name": "First", "template": "MeleeEnemy", "position": [10, 0, 10],
-                    "components": {"Enemy": {"Area": "..", "PointIndex": 0}}},
+                    "components": {"Enemy": {"_area": "..", "_pointIndex": 0}}},
                    {"name": "Second", "template": "MeleeEnemy", "position": [14, 0, 10],
-                    "components": {"Enemy": {"Area": "..", "PointIndex": 1}}}]})";
+                    "components": {"Enemy": {"_area": "..", "_pointIndex": 1}}}]})";
     SceneObject& solo = Spawn(area);
     Step();
     const Handle<PatrolingArea> ring = solo.GetComponent<PatrolingArea>();
