@@ -41,6 +41,9 @@ protected:
         manager = Spawn(R"({"template": "GameManager"})").GetComponent<GameManager>();
         Spawn(R"({"tag": "Player", "components": {"BindTransform": {"_transformVariable": "PlayerTransform"}}})");
         Step();
+        // The weapon that names no record is reported as the mission loads; the fight still arms its kind's own.
+        std::ignore = Assets().Load<MissionSequence>("Brawl");
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(R"("NoSuchWeapon")")));
     }
 
     CombatMissionStep& Start(std::string_view name) {
