@@ -172,7 +172,8 @@ int Invoke(const ContentFiles& files, const Operation& operation, std::ostream& 
         Log::Error("Name the component whose operation to call");
         return kFailure;
     }
-    AuthoringWorld world(files);
+    // A scene's components are called as in the editor while the scene plays: awake, and known to each other.
+    AuthoringWorld world(files, !operation.scene.empty());
     Object* target = Target(operation, world);
     return target ? Call(*target, operation, out) : kFailure;
 }
