@@ -6,6 +6,10 @@ namespace varnel {
 
 VARNEL_REGISTER(SequencePlayer)
 
+Event<float>& SequencePlayer::OnAnyLetterboxProgress() {
+    return Service<Event<float>>();
+}
+
 void SequencePlayer::Play() {
     if (_isPlaying) {
         Log::Info("SequencePlayer: already playing; the new start is ignored");
@@ -62,6 +66,7 @@ void SequencePlayer::SetLetterbox(float progress) {
         return;
     _letterbox = progress;
     OnLetterboxProgress.Raise(progress);
+    OnAnyLetterboxProgress().Raise(progress);
 }
 
 } // namespace varnel

@@ -18,6 +18,8 @@ public:
     Event<> OnFinished;
     /// 0 (no bars) to 1 (full bars), every frame in which it changes.
     Event<float> OnLetterboxProgress;
+    /// The same progress of every player of the world, for whoever outlives the players or comes before them.
+    [[nodiscard]] static Event<float>& OnAnyLetterboxProgress();
 
     [[nodiscard]] bool IsPlaying() const { return _isPlaying; }
     /// The index of the next cutscene to play.

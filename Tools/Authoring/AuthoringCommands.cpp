@@ -82,6 +82,7 @@ int Call(Object& target, const Operation& operation, std::ostream& out) {
         return kFailure;
     }
     std::optional<Json> result;
+    const int errorsBefore = Log::ErrorCount();
     try {
         result = Assets().Invoke(target, operation.method, arguments);
     } catch (const std::exception& error) {
@@ -94,7 +95,9 @@ int Call(Object& target, const Operation& operation, std::ostream& out) {
     }
     if (!result->IsNull())
         out << result->Dump(2) << '\n';
-    return Status(!(result->IsBool() && !result->AsBool()));
+    // An operation that returns nothing tells of its failure only in the log.
+    const bool hasLoggedError = Log::ErrorCount() > errorsBefore;
+    return Status(!hasLoggedError && !(result->IsBool() && !result->AsBool()));
 }
 
 } // namespace
@@ -169,7 +172,8 @@ int Invoke(const ContentFiles& files, const Operation& operation, std::ostream& 
         Log::Error("Name the component whose operation to call");
         return kFailure;
     }
-    AuthoringWorld world(files);
+    // A scene's components are called as in the editor while the scene plays: awake, and known to each other.
+    AuthoringWorld world(files, !operation.scene.empty());
     Object* target = Target(operation, world);
     return target ? Call(*target, operation, out) : kFailure;
 }

@@ -6,8 +6,8 @@
 
 namespace varnel {
 
-AuthoringWorld::AuthoringWorld(ContentFiles files) {
-    _world.emplace(WorldOptions{.isPlaying = false, .profileFolder = _profile.Path()});
+AuthoringWorld::AuthoringWorld(ContentFiles files, bool isPlaying) {
+    _world.emplace(WorldOptions{.isPlaying = isPlaying, .profileFolder = _profile.Path()});
     Assets().Open(std::move(files));
 }
 

@@ -12,7 +12,9 @@ namespace varnel {
 /// profile is a throwaway folder. Only one world may exist at a time.
 class AuthoringWorld {
 public:
-    explicit AuthoringWorld(ContentFiles files);
+    /// Playing, the scenes that it loads wake as in the game, so that their components find each other; time still
+    /// stands still.
+    explicit AuthoringWorld(ContentFiles files, bool isPlaying = false);
 
     /// Loads the scene in addition to those loaded; false, with the scene manager's error, when there is none.
     bool LoadScene(std::string_view scene);

@@ -1,5 +1,6 @@
 #include "Tools/Drive/Driver.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"
 #include "Engine/DebugGui/DebugGuiContext.h"
 #include "Engine/Input/Input.h"
@@ -83,6 +84,7 @@ Driver::Driver(const DriveOptions& options) : _options(options) {
     std::filesystem::path profile = _options.profile;
     if (profile.empty())
         profile = _throwawayProfile.emplace().Path();
+    _errorsBefore = Log::ErrorCount();
     _window = std::make_unique<Window>(WindowOptions{.size = {_options.width, _options.height}, .isHeadless = true});
     _session = Session::Start({
         .world = {.seed = _options.seed, .isEditor = _options.isEditor, .profileFolder = profile},
@@ -165,7 +167,7 @@ Json Driver::Run(std::string_view command) {
         else if (verb == "shot")
             return Screenshot(Words(command, 2, "shot FILE.png")[1]);
         else if (verb == "state")
-            return DescribeGame();
+            return DescribeGame(_errorsBefore);
         else
             return Failure(fmt::format("unknown command '{}'", verb));
     } catch (const CommandError& error) {

@@ -56,6 +56,8 @@ private:
     std::optional<TemporaryFolder> _throwawayProfile;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Session> _session;
+    /// The process's error count before this game started.
+    int _errorsBefore = 0;
 };
 
 } // namespace varnel

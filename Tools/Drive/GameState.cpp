@@ -185,13 +185,13 @@ Json PlayingMusic() {
 
 } // namespace
 
-Json DescribeGame() {
+Json DescribeGame(int errorsBefore) {
     Json state;
     state.Set("ok", true);
     state.Set("time", Time::RealNow());
     state.Set("timeScale", Time::Scale());
     state.Set("scenes", ToJson(Scenes().LoadedScenes()));
-    state.Set("errors", Log::ErrorCount());
+    state.Set("errors", Log::ErrorCount() - errorsBefore);
     if (Json player = DescribePlayer(); !player.IsNull())
         state.Set("player", std::move(player));
     if (Json camera = DescribeCamera(); !camera.IsNull())

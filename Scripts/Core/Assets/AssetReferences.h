@@ -14,7 +14,8 @@ class TemplateAsset;
 class SpriteAsset;
 
 /// Names a record of the asset database by id. `Asset` looks it up on every access, so a record replaced in the
-/// database is found at once; it is null when no record of the kind has the id. In content: the id as a text.
+/// database is found at once; it is null when no record of the kind has the id. In content: the id as a text; an id
+/// that no record of the content's database has is a content error at its field.
 template <class Record>
 class AssetReference {
 public:
@@ -30,10 +31,15 @@ public:
             reader.ReadRecord(*this, json);
         else
             id = json.AsString();
+        if (!id.empty())
+            reader.Defer([id = id](ContentReader& later) { CheckExists(id, later); });
     }
     [[nodiscard]] Json WriteJson() const { return id; }
 
 private:
+    /// Checked once everything is read, so that the database may come after the reference.
+    static void CheckExists(const std::string& id, ContentReader& reader);
+
     std::string id;
 
     VARNEL_RECORD(AssetReference, id)

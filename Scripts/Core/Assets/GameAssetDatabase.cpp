@@ -52,9 +52,10 @@ void AddOrReplace(std::vector<Record>& records, Record asset, std::string_view k
 
 VARNEL_REGISTER(GameAssetDatabase)
 
+namespace {
+
 template <class Record>
-const Record* AssetReference<Record>::Asset() const {
-    const GameAssetDatabase& database = GameAssetDatabase::Instance();
+const Record* Lookup(const GameAssetDatabase& database, std::string_view id) {
     if constexpr (std::same_as<Record, AudioAsset>)
         return database.GetAudioAsset(id);
     else if constexpr (std::same_as<Record, AnimationAsset>)
@@ -69,6 +70,21 @@ const Record* AssetReference<Record>::Asset() const {
         return database.GetTemplateAsset(id);
     else
         return database.GetSpriteAsset(id);
+}
+
+} // namespace
+
+template <class Record>
+const Record* AssetReference<Record>::Asset() const {
+    return Lookup<Record>(GameAssetDatabase::Instance(), id);
+}
+
+template <class Record>
+void AssetReference<Record>::CheckExists(const std::string& id, ContentReader& reader) {
+    for (const Handle<GameAssetDatabase>& database : Assets().LoadAll<GameAssetDatabase>("Data"))
+        if (!Lookup<Record>(*database, id))
+            reader.Error(fmt::format("no {} record of {} has the id \"{}\"", PlainTypeName(typeid(Record)),
+                                     database->Name(), id));
 }
 
 template class AssetReference<AudioAsset>;

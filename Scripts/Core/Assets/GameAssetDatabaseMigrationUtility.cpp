@@ -6,6 +6,9 @@
 namespace varnel {
 namespace {
 
+constexpr std::string_view kMigratedTag = "migrated";
+constexpr std::string_view kLegacyTag = "legacy";
+
 struct MigrationAssets {
     Handle<MyAssetManagerSO> table;
     Handle<GameAssetDatabase> database;
@@ -18,7 +21,8 @@ MigrationAssets Registered() {
 
 TemplateAsset Migrated(MyAssetID id, Handle<Template> objectTemplate) {
     const std::string name = EnumName(id);
-    AssetRecord record(name, name, "Migrated from MyAssetManagerSO: " + name, {"migrated", "legacy"});
+    AssetRecord record(name, name, "Migrated from MyAssetManagerSO: " + name,
+                       {std::string(kMigratedTag), std::string(kLegacyTag)});
     return {std::move(record), objectTemplate, GameAssetDatabaseMigrationUtility::GetTemplateTypeFromAssetID(id)};
 }
 
@@ -90,7 +94,12 @@ bool GameAssetDatabaseMigrationUtility::ValidateMigration() const {
         return false;
     }
     const std::size_t original = table->AssetTemplates.size();
-    const std::size_t migrated = database->TemplateAssets().size();
+    // The database also holds templates that never were in the table; only the migration's own records count.
+    const auto isMigrated = [](const TemplateAsset& record) {
+        return std::ranges::find(record.Tags(), kMigratedTag) != record.Tags().end() &&
+               std::ranges::find(record.Tags(), kLegacyTag) != record.Tags().end();
+    };
+    const auto migrated = static_cast<std::size_t>(std::ranges::count_if(database->TemplateAssets(), isMigrated));
     Log::Info("Migration Validation:");
     Log::Info("  Original assets in MyAssetManagerSO: {}", original);
     Log::Info("  Migrated assets in GameAssetDatabase: {}", migrated);

@@ -22,8 +22,9 @@ public:
     void MigrateFromMyAssetManagerSO();
     [[nodiscard]] static TemplateType GetTemplateTypeFromAssetID(MyAssetID assetId);
     void ForceRemigrate();
-    /// True when the database holds as many template records as the table has entries, and a record for each of
-    /// the table's ids; logs the comparison either way.
+    /// True when the database holds as many migrated template records (tagged "migrated" and "legacy") as the table
+    /// has entries, and a record for each of the table's ids; logs the comparison either way. Templates that were
+    /// never in the table do not count.
     bool ValidateMigration() const;
     void UpdateAllReferences() const;
     void ShowFinalCleanupInstructions() const;

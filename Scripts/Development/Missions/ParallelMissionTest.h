@@ -22,6 +22,8 @@ public:
 private:
     void Start() override;
     void Update() override;
+    /// Both goals, and the way between them.
+    void OnDrawGizmos() override;
 
     std::unique_ptr<MissionSequence> _sequence;
 

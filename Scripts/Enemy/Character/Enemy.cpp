@@ -30,8 +30,6 @@ const AnimationTransition& GenericAnimation(GenericAnimationName name) {
 VARNEL_REGISTER(Enemy)
 
 void Enemy::Start() {
-    if (Area)
-        TakePatrolPoint(PointIndex);
     if (_enemyFormationManager)
         _enemyFormationManager->AddUnit(*this);
     else
@@ -41,6 +39,9 @@ void Enemy::Start() {
     OnDeath.Subscribe(this, &Enemy::PlayDeathAnimation);
     OnDeath.Subscribe(this, &Enemy::PlayDeathSound);
     OnDeath.Subscribe(this, [this] { RemovePatrolingUnit(); });
+    // After joining the formation, whose slot would otherwise stand in for the first patrol point.
+    if (_area)
+        TakePatrolPoint(_pointIndex);
 }
 
 void Enemy::OnDestroy() {
@@ -49,18 +50,18 @@ void Enemy::OnDestroy() {
 
 void Enemy::MoveToPoint() {
     if (_navigationAgent)
-        _navigationAgent->SetDestination(PointPosition);
+        _navigationAgent->SetDestination(_pointPosition);
 }
 
 bool Enemy::TakePatrolPoint(int index) {
-    const Handle<PatrolPoint> point = Area ? Area->PointAt(index) : nullptr;
+    const Handle<PatrolPoint> point = _area ? _area->PointAt(index) : nullptr;
     if (IsDead() || !point)
         return false;
-    const Handle<PatrolPoint> held = _holdsPatrolPoint ? Area->PointAt(PointIndex) : nullptr;
+    const Handle<PatrolPoint> held = _holdsPatrolPoint ? _area->PointAt(_pointIndex) : nullptr;
     if (held && held != point)
         held->SetOccupied(false);
-    PointIndex = index;
-    PointPosition = point->Position();
+    _pointIndex = index;
+    _pointPosition = point->Position();
     point->SetOccupied(true);
     _holdsPatrolPoint = true;
     return true;
@@ -69,11 +70,11 @@ bool Enemy::TakePatrolPoint(int index) {
 void Enemy::RemovePatrolingUnit() {
     if (_holdsPatrolPoint) {
         _holdsPatrolPoint = false;
-        if (const Handle<PatrolPoint> point = Area ? Area->PointAt(PointIndex) : nullptr)
+        if (const Handle<PatrolPoint> point = _area ? _area->PointAt(_pointIndex) : nullptr)
             point->SetOccupied(false);
         else
             Log::Warning("Cannot remove patroling unit: Area is null or PointIndex {} is out of bounds for {}",
-                         PointIndex, Owner().Name());
+                         _pointIndex, Owner().Name());
     }
     if (_enemyFormationManager)
         _enemyFormationManager->RemoveUnit(*this);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Engine/Core/ObjectPool.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Health/ITakedownable.h"
 #include "Scripts/Enemy/AI/Commands/CommandBase.h"
 #include "Scripts/Enemy/Character/IAttackUnit.h"
 #include "Scripts/Enemy/Characters/CharacterModelSetter.h"
+#include "Scripts/Enemy/Formation/IFormationUnit.h"
+#include "Scripts/Enemy/Patrol/IPatrollingUnit.h"
 
 #include <memory>
 
@@ -27,23 +30,30 @@ VARNEL_DEFINE_ENUM(CharacterCombatType, Melee, Rifle, Dual_Swords)
 ///
 /// As a patrol unit it holds the point `PointIndex` of `Area`; as a formation unit it heads for `PointPosition`, and
 /// `AcknowledgedMoveFormation` is the handshake with the formation (cleared on a new slot, set when it sets off).
-class Enemy : public CharacterBase, public ITakedownable, public IAttackUnit {
+class Enemy : public CharacterBase,
+              public IPatrollingUnit,
+              public IFormationUnit,
+              public IAttackUnit,
+              public ITakedownable {
 public:
+    /// The pool that made this enemy, when one did; nothing gives an enemy back to it.
+    std::weak_ptr<ObjectPool<Handle<Enemy>>> Pool;
     CharacterCombatType EnemyType = CharacterCombatType::Melee;
-    Vec3 PointPosition = kZero;
-    Handle<PatrolingArea> Area;
-    int PointIndex = 0;
-    bool AcknowledgedMoveFormation = false;
 
-    [[nodiscard]] Handle<varnel::NavigationAgent> NavigationAgent() const { return _navigationAgent; }
-    /// Walks to PointPosition.
-    void MoveToPoint();
+    [[nodiscard]] Handle<varnel::NavigationAgent> NavigationAgent() const override { return _navigationAgent; }
+    [[nodiscard]] Handle<PatrolingArea> Area() const override { return _area; }
+    void SetArea(Handle<PatrolingArea> area) override { _area = area; }
+    [[nodiscard]] int PointIndex() const override { return _pointIndex; }
+    void SetPointIndex(int index) override { _pointIndex = index; }
+    [[nodiscard]] Vec3 PointPosition() const override { return _pointPosition; }
+    void SetPointPosition(Vec3 position) override { _pointPosition = position; }
+    [[nodiscard]] bool AcknowledgedMoveFormation() const override { return _acknowledgedMoveFormation; }
+    void SetAcknowledgedMoveFormation(bool acknowledged) override { _acknowledgedMoveFormation = acknowledged; }
+    void MoveToPoint() override;
     /// Gives back the held patrol point, once: a point it has given back may already be another unit's. Then leaves
     /// the formation.
-    void RemovePatrolingUnit();
-    /// Takes the point at `index` of `Area`, giving back the one it held. False, changing nothing, when dead or the
-    /// index is off the ring.
-    bool TakePatrolPoint(int index);
+    void RemovePatrolingUnit() override;
+    bool TakePatrolPoint(int index) override;
 
     void ReceiveHit(varnel::AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f,
                     float knockupDistance = 0, bool lookAtAttackDirection = true) override;
@@ -89,13 +99,18 @@ private:
     Handle<EnemyManager> _enemyFormationManager;
     Handle<varnel::NavigationAgent> _navigationAgent;
     Handle<TargetMarker> _target;
+    /// The ring and the point of it that the enemy starts on, when it patrols.
+    Handle<PatrolingArea> _area;
+    int _pointIndex = 0;
+    Vec3 _pointPosition = kZero;
+    bool _acknowledgedMoveFormation = false;
     bool _beingTakedown = false;
     bool _holdsPatrolPoint = false;
     Vec3 _takedownDirection = kZero;
     float _elapsedAttackWaitingTime = 0;
     std::function<void(CharacterBase&)> _onPrepareToTakenDown;
 
-    VARNEL_CLASS(Enemy, CharacterBase, EnemyType, Area, PointIndex, _enemyFormationManager, _navigationAgent, _target,
+    VARNEL_CLASS(Enemy, CharacterBase, EnemyType, _enemyFormationManager, _navigationAgent, _target, _area, _pointIndex,
                  PlayFootstepSound)
 };
 

@@ -3,8 +3,8 @@
 #include "Engine/Animation/AnimationComponent.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
-#include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Formation/AgentLinkMover.h"
+#include "Scripts/Enemy/Formation/IFormationUnit.h"
 
 namespace varnel {
 
@@ -33,7 +33,7 @@ Handle<AnimationState> AsDirectionalMixer(Handle<AnimationState> state) {
 }
 
 void MoveFormationUnit::OnInit() {
-    _unit = Agent().GetComponent<Enemy>();
+    _unit = Agent().GetComponent<IFormationUnit>();
     _animation = Agent().GetComponent<AnimationComponent>();
     _linkMover = Agent().GetComponent<AgentLinkMover>();
     if (!_linkMover) {
@@ -52,7 +52,7 @@ void MoveFormationUnit::OnExecute() {
     if (_unit->NavigationAgent()->IsStopped())
         _unit->NavigationAgent()->SetStopped(false);
     _unit->MoveToPoint();
-    _unit->AcknowledgedMoveFormation = true;
+    _unit->SetAcknowledgedMoveFormation(true);
     PlayMovement();
 }
 
@@ -61,13 +61,13 @@ void MoveFormationUnit::OnUpdate() {
         EndAction(false);
         return;
     }
-    if (!_unit->AcknowledgedMoveFormation) {
+    if (!_unit->AcknowledgedMoveFormation()) {
         _unit->MoveToPoint();
-        _unit->AcknowledgedMoveFormation = true;
+        _unit->SetAcknowledgedMoveFormation(true);
     }
     const bool arrived = Utility::ReachedDestination(*_unit->NavigationAgent());
     if (mState)
-        SteerMixerTowards(*mState, Agent(), _unit->PointPosition);
+        SteerMixerTowards(*mState, Agent(), _unit->PointPosition());
     if (arrived)
         EndAction(true);
 }
@@ -107,14 +107,14 @@ void MoveFormationUnit::OnLinkEnd() {
 }
 
 void PlayMixerRelativeToFormationTarget::OnExecute() {
-    _unit = Agent().GetComponent<Enemy>();
+    _unit = Agent().GetComponent<IFormationUnit>();
     const Handle<AnimationComponent> animation = Agent().GetComponent<AnimationComponent>();
     mState = AsDirectionalMixer(PlayFrom(animation, _animation.Get()));
 }
 
 void PlayMixerRelativeToFormationTarget::OnUpdate() {
     if (mState && _unit)
-        SteerMixerTowards(*mState, Agent(), _unit->PointPosition);
+        SteerMixerTowards(*mState, Agent(), _unit->PointPosition());
 }
 
 } // namespace varnel

@@ -9,14 +9,16 @@ namespace varnel {
 class AgentLinkMover;
 class AnimationComponent;
 class AnimationState;
-class Enemy;
+class IFormationUnit;
 
 /// Sets a directional mixer by where `target` lies from `body`, in the body's own frame: x to the right, y ahead.
 void SteerMixerTowards(AnimationState& mixer, const SceneObject& body, Vec3 target);
 /// The state when it is a directional mixer; absent otherwise.
 [[nodiscard]] Handle<AnimationState> AsDirectionalMixer(Handle<AnimationState> state);
 
-/// Walks the enemy to its formation slot, steering the movement mixer by the slot's direction, and ends with success
+/// The formation tasks work on the agent's IFormationUnit.
+///
+/// Walks the unit to its formation slot, steering the movement mixer by the slot's direction, and ends with success
 /// there. A slot that changes on the way is headed for at once. Over a navigation link it plays the jump's start and
 /// end (transitions 0 and 1 of `_jumpAnimation`) and walks on.
 class MoveFormationUnit : public ActionTask {
@@ -31,7 +33,7 @@ private:
 
     Param<Handle<AnimationSO>> _jumpAnimation;
     Param<Handle<AnimationSO>> _movementAnimation;
-    Handle<Enemy> _unit;
+    Handle<IFormationUnit> _unit;
     Handle<AgentLinkMover> _linkMover;
     Handle<AnimationComponent> _animation;
     Handle<AnimationState> mState;
@@ -39,14 +41,14 @@ private:
     VARNEL_CLASS(MoveFormationUnit, ActionTask, _jumpAnimation, _movementAnimation)
 };
 
-/// Plays a directional mixer and keeps it facing the formation slot, without moving the enemy. Never ends by itself.
+/// Plays a directional mixer and keeps it facing the formation slot, without moving the unit. Never ends by itself.
 class PlayMixerRelativeToFormationTarget : public ActionTask {
 private:
     void OnExecute() override;
     void OnUpdate() override;
 
     Param<Handle<AnimationSO>> _animation;
-    Handle<Enemy> _unit;
+    Handle<IFormationUnit> _unit;
     Handle<AnimationState> mState;
 
     VARNEL_CLASS(PlayMixerRelativeToFormationTarget, ActionTask, _animation)

@@ -10,6 +10,7 @@
 #include "Scripts/Core/Utilities/CharacterRotator.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
 #include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Enemy/Formation/FormationTasks.h"
 #include "Scripts/Enemy/States/AIBotStates.h"
 
 namespace varnel {
@@ -23,11 +24,13 @@ VARNEL_REGISTER(VictimTakedownAction)
 VARNEL_REGISTER(DeathAction)
 VARNEL_REGISTER(LookAtTransformVar)
 VARNEL_REGISTER(RotateTowardsPoint)
+VARNEL_REGISTER(SetMixerToLocalDirection)
 VARNEL_REGISTER(StopNavigationAgent)
 VARNEL_REGISTER(CheckAgentReachDestination)
 VARNEL_REGISTER(CheckNeedToMove)
 VARNEL_REGISTER(CheckEnemyDead)
 VARNEL_REGISTER(CheckTargetWithin)
+VARNEL_REGISTER(PlayAnimationBehaviour)
 
 namespace {
 
@@ -232,6 +235,22 @@ void RotateTowardsPoint::OnUpdate() {
         EndAction(true);
 }
 
+// --- Mixers ---
+
+void SetMixerToLocalDirection::OnInit() {
+    _unit = Agent().GetComponent<IFormationUnit>();
+    _animation = Agent().GetComponent<AnimationComponent>();
+}
+
+void SetMixerToLocalDirection::OnExecute() {
+    mState = AsDirectionalMixer(_animation ? _animation->CurrentState() : nullptr);
+}
+
+void SetMixerToLocalDirection::OnUpdate() {
+    if (mState && _unit)
+        SteerMixerTowards(*mState, Agent(), _unit->PointPosition());
+}
+
 // --- Navigation ---
 
 void StopNavigationAgent::OnExecute() {
@@ -250,8 +269,8 @@ bool CheckAgentReachDestination::OnCheck() {
 }
 
 bool CheckNeedToMove::OnCheck() {
-    const Handle<Enemy> enemy = Agent().GetComponent<Enemy>();
-    return enemy && !enemy->AcknowledgedMoveFormation;
+    const Handle<IFormationUnit> unit = Agent().GetComponent<IFormationUnit>();
+    return unit && !unit->AcknowledgedMoveFormation();
 }
 
 bool CheckEnemyDead::OnCheck() {

@@ -7,7 +7,9 @@
 
 namespace varnel {
 
+class AnimationComponent;
 class IDamagable;
+class IFormationUnit;
 
 /// Plays an animation on the agent. It ends with success at once, or with `_waitActionFinish` when the animation
 /// ends; with `_neverEndAction` it runs until the graph stops it. With `_waitForCurrentAnimation` it first lets the
@@ -142,6 +144,21 @@ class RotateTowardsPoint : public ActionTask {
     VARNEL_CLASS(RotateTowardsPoint, ActionTask, _target, _speed, endActionAfterRotated, noLerp)
 };
 
+/// Keeps the directional mixer that plays when it starts facing the formation slot of the agent's IFormationUnit,
+/// without moving it. It never ends by itself; a state that is no directional mixer is left alone.
+class SetMixerToLocalDirection : public ActionTask {
+private:
+    void OnInit() override;
+    void OnExecute() override;
+    void OnUpdate() override;
+
+    Handle<IFormationUnit> _unit;
+    Handle<AnimationComponent> _animation;
+    Handle<AnimationState> mState;
+
+    VARNEL_CLASS(SetMixerToLocalDirection, ActionTask)
+};
+
 /// Halts the agent's navigation agent when it is on the mesh, and ends with success either way.
 class StopNavigationAgent : public ActionTask {
     void OnExecute() override;
@@ -185,6 +202,11 @@ private:
     Param<float> _distance = 1;
 
     VARNEL_CLASS(CheckTargetWithin, ConditionTask, _target, _distance)
+};
+
+/// Marks an object whose animations its graph plays.
+class PlayAnimationBehaviour : public Component {
+    VARNEL_CLASS(PlayAnimationBehaviour, Component)
 };
 
 } // namespace varnel

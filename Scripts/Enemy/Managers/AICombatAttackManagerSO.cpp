@@ -3,43 +3,14 @@
 #include "Engine/Loop/Time.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyCombatant.h"
 
-#include <limits>
-
 namespace varnel {
 
 VARNEL_REGISTER(AICombatAttackManagerSO)
 VARNEL_REGISTER(AICombatAttackManagerMB)
 
-float AttackPriorityWeights::PriorityOf(const EnemyCombatant& combatant, Vec3 player) const {
-    const float waited = std::clamp(Time::Now() - combatant.LastAttackTime(), 0.0f, maxWaitTime);
-    const float wait = maxWaitTime > 0 ? waited / maxWaitTime : 1;
-    const float span = maxAttackRange - idealAttackRange;
-    const float offIdeal = std::abs(Distance(combatant.Owner().Position(), player) - idealAttackRange);
-    const float near = span > 0 ? std::clamp(1 - offIdeal / span, 0.0f, 1.0f) : (offIdeal == 0 ? 1.0f : 0.0f);
-    const float type = combatant.IsHighPriorityType() ? 1 : 0;
-    return wait * waitTimeWeight + near * distanceWeight + type * botTypeWeight;
-}
-
-EnemyCombatant* AttackPriorityWeights::BestOf(std::span<const Handle<EnemyCombatant>> combatants, Vec3 player) const {
-    EnemyCombatant* best = nullptr;
-    float bestPriority = -std::numeric_limits<float>::max();
-    for (const Handle<EnemyCombatant>& combatant : combatants) {
-        if (!combatant || !combatant->CanAttack())
-            continue;
-        const float priority = PriorityOf(*combatant, player);
-        if (priority > bestPriority) {
-            bestPriority = priority;
-            best = combatant.Get();
-        }
-    }
-    return best;
-}
-
 void AICombatAttackManagerSO::Initialize() {
     AssetBehaviourSingleton::Initialize();
-    m_availableCombatants.clear();
-    m_isJobInProgress = false;
-    m_enemyWithJob = nullptr;
+    m_jobs.Clear(*this);
     if (!_enabled || !_enemyList)
         return;
     _enemyList->OnItemAdded.Unsubscribe(this);
@@ -53,10 +24,7 @@ void AICombatAttackManagerSO::Deinitialize() {
         _enemyList->OnItemAdded.Unsubscribe(this);
         _enemyList->OnItemRemoved.Unsubscribe(this);
     }
-    for (const Handle<EnemyCombatant>& combatant : m_availableCombatants)
-        if (combatant)
-            combatant->OnAttackComplete.Unsubscribe(this);
-    m_availableCombatants.clear();
+    m_jobs.Clear(*this);
     AssetBehaviourSingleton::Deinitialize();
 }
 
@@ -72,18 +40,16 @@ float AICombatAttackManagerSO::CalculateAttackPriority(const EnemyCombatant& com
 void AICombatAttackManagerSO::OnBehaviourUpdate() {
     if (!_playerDetectedVar || !_playerDetectedVar->Value() || !_playerTransform || !_playerTransform->Value())
         return;
-    std::erase_if(m_availableCombatants, [](const Handle<EnemyCombatant>& combatant) { return !combatant; });
-    if (m_isJobInProgress && !m_enemyWithJob)
-        m_isJobInProgress = false;
-    if (m_isJobInProgress && Time::Now() - m_currentJobStartTime > attackJobTimeout)
+    m_jobs.ForgetDestroyed();
+    if (m_jobs.IsJobInProgress() && Time::Now() - m_currentJobStartTime > attackJobTimeout)
         ReassignTimedOutJob();
-    if (!m_isJobInProgress)
+    if (!m_jobs.IsJobInProgress())
         AssignNextAttackJob();
 }
 
 void AICombatAttackManagerSO::ReassignTimedOutJob() {
-    EnemyCombatant* candidate = weights.BestOf(m_availableCombatants, PlayerPosition());
-    EnemyCombatant& holder = *m_enemyWithJob;
+    EnemyCombatant* candidate = weights.BestOf(m_jobs.Combatants(), PlayerPosition());
+    EnemyCombatant& holder = *m_jobs.EnemyWithJob();
     if (!candidate || candidate == &holder || CalculateAttackPriority(*candidate) <= CalculateAttackPriority(holder))
         return;
     Log::Info("Attack job timed out for {}, reassigning to better candidate {}", holder.Owner().Name(),
@@ -93,17 +59,13 @@ void AICombatAttackManagerSO::ReassignTimedOutJob() {
 }
 
 void AICombatAttackManagerSO::AssignNextAttackJob() {
-    if (EnemyCombatant* candidate = weights.BestOf(m_availableCombatants, PlayerPosition()))
+    if (EnemyCombatant* candidate = weights.BestOf(m_jobs.Combatants(), PlayerPosition()))
         Assign(*candidate);
 }
 
-// The job is marked before it is handed out: a job with nothing to play ends inside the call, and its end must find
-// the mark to clear.
 void AICombatAttackManagerSO::Assign(EnemyCombatant& combatant) {
-    m_isJobInProgress = true;
     m_currentJobStartTime = Time::Now();
-    m_enemyWithJob = Handle<EnemyCombatant>::FromId(combatant.Id());
-    combatant.AssignAttackJob(_playerTransform->Value());
+    m_jobs.Assign(combatant, _playerTransform->Value());
 }
 
 void AICombatAttackManagerSO::RegisterCombatant(Handle<SceneObject> enemy) {
@@ -111,32 +73,14 @@ void AICombatAttackManagerSO::RegisterCombatant(Handle<SceneObject> enemy) {
         return;
     Log::Info("Registering combatant {}", enemy->Name());
     EnsureBehaviourInstance();
-    const Handle<EnemyCombatant> combatant = enemy->GetComponent<EnemyCombatant>();
-    if (!combatant || std::ranges::find(m_availableCombatants, combatant) != m_availableCombatants.end())
-        return;
-    m_availableCombatants.push_back(combatant);
-    combatant->OnAttackComplete.Subscribe(this, &AICombatAttackManagerSO::HandleAttackComplete);
+    m_jobs.Add(*this, enemy);
 }
 
 void AICombatAttackManagerSO::UnregisterCombatant(Handle<SceneObject> enemy) {
-    const Handle<EnemyCombatant> combatant = enemy ? enemy->GetComponent<EnemyCombatant>() : nullptr;
-    const auto found = std::ranges::find(m_availableCombatants, combatant);
-    if (!combatant || found == m_availableCombatants.end())
-        return;
-    m_availableCombatants.erase(found);
-    combatant->OnAttackComplete.Unsubscribe(this);
-    if (m_enemyWithJob != combatant)
-        return;
-    Log::Info("Unregistering combatant {} who has an active attack job. Canceling job.", enemy->Name());
-    combatant->CancelAttackJob();
-    m_isJobInProgress = false;
-    m_enemyWithJob = nullptr;
-}
-
-// Any combatant's end frees the coordinator: only one job runs at a time.
-void AICombatAttackManagerSO::HandleAttackComplete(EnemyCombatant&) {
-    m_enemyWithJob = nullptr;
-    m_isJobInProgress = false;
+    const Handle<EnemyCombatant> combatant = m_jobs.Find(enemy);
+    if (combatant && combatant == m_jobs.EnemyWithJob())
+        Log::Info("Unregistering combatant {} who has an active attack job. Canceling job.", enemy->Name());
+    m_jobs.Remove(*this, enemy);
 }
 
 } // namespace varnel

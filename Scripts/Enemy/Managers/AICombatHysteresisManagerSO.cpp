@@ -120,7 +120,7 @@ bool AICombatHysteresisManagerSO::IterateToNextBotIndex(Vec3& position) {
         if (!bot || !bot->AiController() || !bot->AiController()->CanReceiveCommands ||
             bot->AiController()->HasScriptedCommands() || !Utility::IsInView(bot->Owner()))
             continue;
-        const std::optional<Vec3> spot = bot->GetNewPosition();
+        const std::optional<Vec3> spot = bot->GetNewPosition(true, false);
         if (!spot || Distance(*spot, bot->Owner().Position()) <= _minPosDiffToMove)
             continue;
         position = *spot;

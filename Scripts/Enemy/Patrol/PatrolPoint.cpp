@@ -1,5 +1,6 @@
 #include "Scripts/Enemy/Patrol/PatrolPoint.h"
 
+#include "Engine/Navigation/Navigation.h"
 #include "Engine/Render/Gizmos.h"
 #include "Scripts/Enemy/Spawning/EnemySpawnTypeProbabilitySO.h"
 
@@ -49,6 +50,13 @@ bool PatrolingArea::GetAvailablePoint(int& pointIndex, Handle<PatrolPoint>& patr
     pointIndex = -1;
     patrolPoint = nullptr;
     return false;
+}
+
+std::array<Vec3, 4> PatrolingArea::GetPoints(const NavigationSurface& surface) const {
+    const Vec3 half = surface.SourceBounds().Extents();
+    const Vec3 centre = Owner().Position();
+    return {centre + Vec3(half.x, 0, half.z), centre + Vec3(half.x, 0, -half.z), centre + Vec3(-half.x, 0, -half.z),
+            centre + Vec3(-half.x, 0, half.z)};
 }
 
 void PatrolingArea::OnDrawGizmos() {

@@ -3,9 +3,12 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Combat/Health/AttackType.h"
 
+#include <array>
+
 namespace varnel {
 
 class EnemySpawnTypeProbabilitySO;
+class NavigationSurface;
 
 /// One stop of a patrol ring. At most one unit holds it at a time; the ring's walkers wait for it to be free.
 class PatrolPoint : public Component {
@@ -37,6 +40,9 @@ public:
     [[nodiscard]] Handle<PatrolPoint> PointAt(int index) const;
     /// The first free point in ring order, with its index.
     [[nodiscard]] bool GetAvailablePoint(int& pointIndex, Handle<PatrolPoint>& patrolPoint) const;
+    /// The four corners round the area's position, at its height, half the surface's baked bounds out along each
+    /// world axis, in ring order.
+    [[nodiscard]] std::array<Vec3, 4> GetPoints(const NavigationSurface& surface) const;
 
 private:
     void OnDrawGizmos() override;

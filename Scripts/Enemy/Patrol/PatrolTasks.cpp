@@ -1,9 +1,10 @@
 #include "Scripts/Enemy/Patrol/PatrolTasks.h"
 
 #include "Engine/Navigation/NavigationAgent.h"
+#include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
-#include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Enemy/Patrol/IPatrollingUnit.h"
 #include "Scripts/Enemy/Patrol/PatrolPoint.h"
 
 namespace varnel {
@@ -17,12 +18,17 @@ namespace {
 /// Squared metres: about 0.32 m.
 constexpr float kArrivedSquared = 0.1f;
 
+bool IsDead(const SceneObject& agent) {
+    const Handle<CharacterBase> character = agent.GetComponent<CharacterBase>();
+    return character && character->IsDead();
+}
+
 } // namespace
 
 void UpdatePatrolingPoint::OnExecute() {
-    _unit = Agent().GetComponent<Enemy>();
-    const Handle<PatrolPoint> current = _unit && _unit->Area ? _unit->Area->PointAt(_unit->PointIndex) : nullptr;
-    if (!current || _unit->IsDead()) {
+    _unit = Agent().GetComponent<IPatrollingUnit>();
+    const Handle<PatrolPoint> current = _unit && _unit->Area() ? _unit->Area()->PointAt(_unit->PointIndex()) : nullptr;
+    if (!current || IsDead(Agent())) {
         EndAction(false);
         return;
     }
@@ -38,12 +44,13 @@ void UpdatePatrolingPoint::OnExecute() {
 }
 
 void UpdatePatrolingPoint::TakeNext() {
-    if (!_unit || _unit->IsDead() || !_unit->Area) {
+    const Handle<PatrolingArea> area = _unit ? _unit->Area() : nullptr;
+    if (!area || IsDead(Agent())) {
         EndAction(false);
         return;
     }
-    const int next = _unit->Area->NextIndex(_unit->PointIndex);
-    const Handle<PatrolPoint> point = _unit->Area->PointAt(next);
+    const int next = area->NextIndex(_unit->PointIndex());
+    const Handle<PatrolPoint> point = area->PointAt(next);
     if (point && !point->Occupied()) {
         StopWaiting();
         EndAction(_unit->TakePatrolPoint(next));
@@ -71,7 +78,7 @@ void UpdatePatrolingPoint::OnStop() {
 }
 
 void MovePatrollingUnit::OnExecute() {
-    _unit = Agent().GetComponent<Enemy>();
+    _unit = Agent().GetComponent<IPatrollingUnit>();
     if (!_unit || !_unit->NavigationAgent()) {
         EndAction(false);
         return;

@@ -4,11 +4,13 @@
 
 namespace varnel {
 
-class Enemy;
+class IPatrollingUnit;
 class PatrolPoint;
 
-/// For an enemy standing at its patrol point: takes over the next point of its ring, waiting as long as another unit
-/// holds it, and ends with success. An enemy still on its way to its point ends at once with success, its agent
+/// The patrol tasks work on the agent's IPatrollingUnit.
+///
+/// For a unit standing at its patrol point: takes over the next point of its ring, waiting as long as another unit
+/// holds it, and ends with success. A unit still on its way to its point ends at once with success, its agent
 /// resumed; a dead one, or one without a ring, ends with failure and takes nothing.
 class UpdatePatrolingPoint : public ActionTask {
 private:
@@ -17,20 +19,20 @@ private:
     void TakeNext();
     void StopWaiting();
 
-    Handle<Enemy> _unit;
+    Handle<IPatrollingUnit> _unit;
     Handle<PatrolPoint> _awaited;
     Subscription _wait{};
 
     VARNEL_CLASS(UpdatePatrolingPoint, ActionTask)
 };
 
-/// Walks the enemy to its patrol point and ends with success there.
+/// Walks the unit to its patrol point and ends with success there.
 class MovePatrollingUnit : public ActionTask {
 private:
     void OnExecute() override;
     void OnUpdate() override;
 
-    Handle<Enemy> _unit;
+    Handle<IPatrollingUnit> _unit;
 
     VARNEL_CLASS(MovePatrollingUnit, ActionTask)
 };

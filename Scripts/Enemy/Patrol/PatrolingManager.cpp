@@ -2,7 +2,6 @@
 
 #include "Engine/Loop/Random.h"
 #include "Engine/Loop/Time.h"
-#include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/MoveCommands.h"
@@ -10,6 +9,7 @@
 #include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Character/EnemyData.h"
+#include "Scripts/Enemy/Formation/EnemyManager.h"
 #include "Scripts/Enemy/Patrol/PatrolPoint.h"
 
 namespace varnel {
@@ -27,8 +27,6 @@ constexpr float kStoppingDistance = 0.1f;
 constexpr float kWalkSpeed = 5;
 constexpr float kWalkRotationSpeed = 10;
 constexpr float kNoMove = -1;
-/// Seconds between looks for enemies to take on: a look walks every enemy of the scene.
-constexpr float kRecruitInterval = 0.5f;
 
 AnimationTransition PatrolAnimationOf(const AIController& unit) {
     const Handle<EnemyDataBehaviour> data = unit.GetComponent<EnemyDataBehaviour>();
@@ -54,7 +52,7 @@ void PatrolingManager::Start() {
 void PatrolingManager::Update() {
     if (!_patrolingArea)
         return;
-    if (_recruitRadius > 0 && !IsAlarmed())
+    if (_recruitRadius > 0 && _enemyManager && !IsAlarmed())
         Recruit();
     if (IsAlarmed()) {
         BreakOffWalks();
@@ -87,16 +85,13 @@ void PatrolingManager::BreakOffWalks() {
 }
 
 void PatrolingManager::Recruit() {
-    if (Time::Now() < _nextRecruitTime)
-        return;
-    _nextRecruitTime = Time::Now() + kRecruitInterval;
-    const std::vector<Handle<Enemy>> enemies = Scenes().FindComponents<Enemy>();
     for (int index = 0; index < static_cast<int>(_patrolingArea->Points().size()); ++index) {
         const Handle<PatrolPoint> point = _patrolingArea->PointAt(index);
         if (!point || point->Occupied())
             continue;
-        for (const Handle<Enemy>& enemy : enemies) {
-            const Handle<AIController> controller = enemy->GetComponent<AIController>();
+        for (const Handle<IFormationUnit>& unit : _enemyManager->Units()) {
+            const Handle<Enemy> enemy = unit.As<Enemy>();
+            const Handle<AIController> controller = enemy ? enemy->GetComponent<AIController>() : nullptr;
             if (!controller || enemy->IsDead() || IsUnit(*controller) ||
                 Distance(enemy->Owner().Position(), point->Position()) > _recruitRadius)
                 continue;

@@ -9,6 +9,7 @@ namespace varnel {
 
 class AIController;
 class CommandBase;
+class EnemyManager;
 class PatrolingArea;
 
 /// Walks a set of units round one ring, one unit per point: a unit moves on to the next point only when it is free,
@@ -19,8 +20,8 @@ class PatrolingArea;
 /// drops is tried again after the next wait. While the player is detected the units stop walking the ring: a walk
 /// under way is broken off, and the ring is taken up again once the alarm is over.
 ///
-/// With a `_recruitRadius`, an enemy placed later (as a mission places its guards) that stands that close to a free
-/// point while there is no alarm becomes a unit holding it.
+/// With a `_recruitRadius`, an enemy of `_enemyManager` placed later (as a mission places its guards) that stands that
+/// close to a free point while there is no alarm becomes a unit holding it.
 class PatrolingManager : public Component {
 public:
     struct PatrolingData {
@@ -70,11 +71,11 @@ private:
     Handle<BoolVariable> _playerDetected;
     std::vector<PatrolingData> _units;
     std::vector<Progress> _progress;
-    /// Game time of the next look for enemies to take on.
-    float _nextRecruitTime = 0;
+    /// The enemies that may be taken on.
+    Handle<EnemyManager> _enemyManager;
 
     VARNEL_CLASS(PatrolingManager, Component, _patrolingArea, _units, nextMoveTimeRange, _playerDetected,
-                 _recruitRadius)
+                 _recruitRadius, _enemyManager)
 };
 
 } // namespace varnel

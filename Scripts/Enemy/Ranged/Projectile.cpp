@@ -31,8 +31,8 @@ void Projectile::OnEnable() {
 void Projectile::Update() {
     const float travel = speed * Time::Delta();
     if (travel > 0) {
-        const LayerMask layers = GameConfiguration::Instance().DamagableLayerMask | obstacleLayers;
-        m_hit = Physics::SphereCast(Owner().Position(), radius, Owner().Forward(), travel, layers, Triggers::Ignore);
+        m_hit = Physics::SphereCast(Owner().Position(), radius, Owner().Forward(), travel,
+                                    GameConfiguration::Instance().DamagableLayerMask, Triggers::Ignore);
         if (m_hit) {
             Damage(*m_hit);
             OnHit();

@@ -6,9 +6,10 @@
 namespace varnel {
 
 /// Something shot that flies straight along its facing at a fixed speed. Each frame it sweeps a sphere over the whole
-/// of the way it is about to travel, against the damageable layers and `obstacleLayers`: whatever it meets first
-/// takes its damage (when damageable) and ends the flight, where it stood at the start of that sweep. Otherwise it
-/// moves on, and ends unhit after LifeTime seconds. It moves by game time, so it stands still in a pause.
+/// of the way it is about to travel, against the layers of GameConfiguration's DamagableLayerMask (walls among them):
+/// whatever it meets first takes its damage (when damageable) and ends the flight, where it stood at the start of
+/// that sweep. Otherwise it moves on, and ends unhit after LifeTime seconds. It moves by game time, so it stands
+/// still in a pause.
 class Projectile : public Component {
 public:
     /// Metres a second.
@@ -16,8 +17,6 @@ public:
     /// Metres.
     float radius = 0.25f;
     float damage = 0;
-    /// What stops a shot besides what it can hurt: walls and cover.
-    LayerMask obstacleLayers;
 
     /// Seconds of flight before a shot that met nothing ends.
     [[nodiscard]] static constexpr float LifeTime() { return 2; }
@@ -37,7 +36,7 @@ private:
     float m_startTime = 0;
     std::optional<RaycastHit> m_hit;
 
-    VARNEL_CLASS(Projectile, Component, speed, radius, damage, obstacleLayers)
+    VARNEL_CLASS(Projectile, Component, speed, radius, damage)
 };
 
 /// A bullet of the BulletPool: it goes back to the pool when its flight ends, leaving a hit effect when it hit.

@@ -15,9 +15,14 @@ ObjectPool<Handle<Enemy>>& EnemyPool::Pool() {
         if (enemy)
             enemy->Owner().Destroy();
     };
+    // Filled in once the pool exists, so that each enemy it makes knows it.
+    auto self = std::make_shared<std::weak_ptr<ObjectPool<Handle<Enemy>>>>();
     mPool = std::make_shared<ObjectPool<Handle<Enemy>>>(ObjectPool<Handle<Enemy>>::Setup{
-        .create = [enemyTemplate]() -> Handle<Enemy> {
-            return enemyTemplate ? Instantiate(*enemyTemplate).GetComponent<Enemy>() : nullptr;
+        .create = [enemyTemplate, self]() -> Handle<Enemy> {
+            const Handle<Enemy> enemy = enemyTemplate ? Instantiate(*enemyTemplate).GetComponent<Enemy>() : nullptr;
+            if (enemy)
+                enemy->Pool = *self;
+            return enemy;
         },
         .onTake =
             [](const Handle<Enemy>& enemy) {
@@ -29,6 +34,7 @@ ObjectPool<Handle<Enemy>>& EnemyPool::Pool() {
         .capacity = 10,
         .maxStored = 10000,
     });
+    *self = mPool;
     return *mPool;
 }
 

@@ -12,6 +12,7 @@
 #include "Scripts/Enemy/AI/Combat/Bot/CombatAIBot.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"
 #include "Scripts/Enemy/Formation/AgentLinkMover.h"
+#include "Scripts/Enemy/Ranged/CombatShootingData.h"
 
 namespace varnel {
 
@@ -19,6 +20,7 @@ VARNEL_REGISTER(AIBotAttackState)
 VARNEL_REGISTER(AIBotCombatMovementState)
 VARNEL_REGISTER(AIBotHitState)
 VARNEL_REGISTER(AIBotSteppingState)
+VARNEL_REGISTER(OnCombatFSMUpdate)
 
 namespace {
 
@@ -62,6 +64,13 @@ void AIBotAttackState::OnEnter() {
         Finish(false);
         return;
     }
+    // The state gives no late step, in which a shot would aim and fire.
+    if (dynamic_cast<const CombatShootingData*>(m_attackData.Get())) {
+        Log::Warning("{} cannot shoot {} in this state", Agent().Name(), m_attackData->Name());
+        m_attackData = nullptr;
+        Finish(false);
+        return;
+    }
     m_attackData->Play(Agent(), Player());
     SetCurrentAttackEvent(0);
     if (m_events)
@@ -90,12 +99,6 @@ void AIBotAttackState::OnFixedUpdate() {
         return;
     const Vec3 u = FlatDirection(Agent().Position(), player->Position());
     m_attackData->OnFixedUpdate(Agent(), player->Position() - u, m_currentAttack);
-}
-
-// Firearm attacks aim and fire in the late step, so the state gives them one.
-void AIBotAttackState::OnLateUpdate() {
-    if (m_attackData)
-        m_attackData->OnLateUpdate(Agent(), Player());
 }
 
 void AIBotAttackState::MoveToNextEvent(AttackType attackType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphs/Tasks.h"
 #include "Scripts/Combat/Health/AttackType.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/States/StateBase.h"
@@ -19,13 +20,12 @@ struct AttackConfiguration;
 
 /// Plays the attack that the agent's selector last chose, at the player, and finishes when its animation ends. Each
 /// attack event of the animation moves to the attack's next configuration and deals its blow. An agent whose selector
-/// holds no attack fails the state at once.
+/// holds no attack fails the state at once, and so does a shooting attack: the state has no late step to aim in.
 class AIBotAttackState : public StateBase {
 private:
     void OnInit() override;
     void OnEnter() override;
     void OnFixedUpdate() override;
-    void OnLateUpdate() override;
     void OnExit() override;
 
     void SetCurrentAttackEvent(int index);
@@ -116,6 +116,12 @@ private:
     bool _stepBack = false;
 
     VARNEL_CLASS(AIBotSteppingState, StateBase, _player, _moveSpeed, _stepBack)
+};
+
+/// The combat graph's own work while a bot fights: none; the states and the command queue do it all. It runs until
+/// its state is left.
+class OnCombatFSMUpdate : public ActionTask {
+    VARNEL_CLASS(OnCombatFSMUpdate, ActionTask)
 };
 
 } // namespace varnel

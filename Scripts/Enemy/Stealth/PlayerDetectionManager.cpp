@@ -6,6 +6,7 @@
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Utilities/PhysicsUtility.h"
 #include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
 #include "Scripts/Enemy/Stealth/EnemyInvestigation.h"
 
 namespace varnel {
@@ -178,11 +179,18 @@ float PlayerDetectionManager::GetNormalizedFillAmount(const EnemyInvestigation& 
     return found == m_tracked.end() || capacity <= 0 ? 0 : found->length / capacity;
 }
 
-// The call comes from the enemy that found the player when one is known, else from the player's own place.
+// The call comes from the enemy that found the player when one is known, else from the first enemy a mission placed
+// that is still there, else from the player's own place.
 void PlayerDetectionManager::OnPlayerDetectedChanged(bool detected) {
     if (!detected)
         return;
     Handle<SceneObject> caller = _config ? _config->EnemyThatFoundPlayer() : nullptr;
+    if (const Handle<EnemySpawnConfigSO> spawner = EnemySpawnConfigSO::Existing(); !caller && spawner) {
+        const auto placed =
+            std::ranges::find_if(spawner->SpawnedEnemies, [](const Handle<Enemy>& enemy) { return bool(enemy); });
+        if (placed != spawner->SpawnedEnemies.end())
+            caller = Handle<SceneObject>::FromId((*placed)->Owner().Id());
+    }
     if (!caller)
         caller = Player();
     if (caller)

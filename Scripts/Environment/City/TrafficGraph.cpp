@@ -41,7 +41,7 @@ private:
     Handle<TrafficPoint> Point(Vec3 position, bool isJunction) {
         SceneObject& object = _parent.CreateChild(
             fmt::format("{} {:.0f} {:.0f}", isJunction ? "Junction" : "Point", position.x, position.z));
-        object.SetLayer(Layer::Named("TrafficPoint"));
+        object.SetLayer(Layer::Named(_type == TrafficType::Pedestrian ? "PavementPoint" : "TrafficPoint"));
         object.SetPosition(position);
         object.AddComponent<SphereCollider>([&](SphereCollider& trigger) {
             trigger.radius = _radius;
@@ -51,7 +51,7 @@ private:
             object.SetTag(std::string(kJunctionTag));
             object.AddComponent<TrafficJunction>();
         }
-        return object.AddComponent<TrafficPoint>([&](TrafficPoint& point) { point.trafficType = _type; });
+        return object.AddComponent<TrafficPoint>();
     }
 
     /// Links a to b, which lies in `direction` from it, through plain points between them when asked.

@@ -7,10 +7,11 @@ namespace varnel {
 class SceneObject;
 
 /// Lays the traffic graphs of the layout below `parent`, as the plan's traffic settings ask: one object per point,
-/// on the "TrafficPoint" layer with a trigger. Streets: a junction where two streets cross and a plain point halfway
-/// between junctions. Pavements: a junction at each corner of a block, joined along the kerbs and across the
-/// streets, with a plain point halfway along each kerb. Every side of a junction that leads somewhere is open, in an
-/// order drawn from the plan's seed, which fixes where traffic that enters by a side leaves.
+/// with a trigger, on the "TrafficPoint" layer for roads and "PavementPoint" for pavements. Streets: a junction where
+/// two streets cross and a plain point halfway between junctions. Pavements: a junction at each corner of a block,
+/// joined along the kerbs and across the streets, with a plain point halfway along each kerb. Every side of a junction
+/// that leads somewhere is open, in an order drawn from the plan's seed, which fixes where traffic that enters by a
+/// side leaves.
 void LayTrafficGraph(SceneObject& parent, const CityPlan& plan, const CityLayout& layout);
 
 /// The lines that the street lanes follow along one axis: the middle of each street, the edge streets included.

@@ -94,7 +94,7 @@ void TrafficAI::WaitFor(const TrafficData& trafficData) {
         if (removed != trafficData)
             return;
         StopWaiting();
-        CustomDebug::EditorLog("[TrafficAI] Path removed for " + Owner().Name());
+        CustomDebug::EditorLog("Path removed");
         m_stopped = false;
         SetWaypointPath(trafficData);
     });

@@ -10,6 +10,12 @@ namespace varnel {
 namespace {
 
 constexpr float kShortestSegment = 1e-5f;
+constexpr float kRoadEdge = 6.916122f;
+constexpr float kPavementEdge = 17.5f;
+
+float OffsetOf(const std::array<float, 2>& offsets, int index, bool fwdStream) {
+    return offsets[index == 0 ? 0 : 1] * (fwdStream ? 1.0f : -1.0f);
+}
 
 std::size_t SlotOf(AxisDirection direction) {
     return static_cast<std::size_t>(direction);
@@ -45,6 +51,22 @@ Vec3 TrafficPoint::GetLaneOffset(Vec3 from, Vec3 to, float laneOffset) {
     const float length = glm::length(along);
     const Vec3 direction = length > kShortestSegment ? along / length : kZero;
     return glm::cross(direction, kUp) * laneOffset;
+}
+
+Vec3 TrafficPoint::GetCarLaneOffset(Vec3 from, Vec3 to, int index, bool fwdStream) {
+    return GetLaneOffset(from, to, OffsetOf(CarOffsets(), index, fwdStream));
+}
+
+Vec3 TrafficPoint::GetPedestrianLaneOffset(Vec3 from, Vec3 to, int index, bool fwdStream) {
+    return GetLaneOffset(from, to, OffsetOf(PedestrianOffsets(), index, fwdStream));
+}
+
+Vec3 TrafficPoint::GetLaneCreationOffset(Vec3 from, Vec3 to) {
+    return GetLaneOffset(from, to, kRoadEdge);
+}
+
+Vec3 TrafficPoint::GetPedestrianLaneCreationOffset(Vec3 from, Vec3 to) {
+    return GetLaneOffset(from, to, kPavementEdge);
 }
 
 TrafficPoint::Passage TrafficPoint::GetJunctionFlowControl(AxisDirection direction, const TrafficPoint& junctionPoint,

@@ -15,14 +15,11 @@ VARNEL_DEFINE_ENUM(TrafficType, Car, Pedestrian)
 /// The tag of points where traffic turns, which also carry a TrafficJunction.
 inline constexpr std::string_view kJunctionTag = "Junction";
 
-/// One point of a traffic stream's waypoint graph, on the "TrafficPoint" layer with a trigger that the spawn
-/// detector notices. The city lays the graph on an axis-aligned grid: each point knows its neighbour in each of the
-/// four directions, and nothing changes that while the game runs.
+/// One point of a traffic stream's waypoint graph, with a trigger that the stream's spawn detector notices: road
+/// points on the "TrafficPoint" layer, pavement points on "PavementPoint". The city lays the graph on an axis-aligned
+/// grid: each point knows its neighbour in each of the four directions, and nothing changes that while the game runs.
 class TrafficPoint : public Component {
 public:
-    /// The stream whose graph the point belongs to: cars on the streets, pedestrians on the pavements.
-    TrafficType trafficType = TrafficType::Car;
-
     /// Absent where the graph ends.
     [[nodiscard]] Handle<TrafficPoint> Neighbour(AxisDirection direction) const;
     void SetNeighbour(AxisDirection direction, Handle<TrafficPoint> neighbour);
@@ -32,10 +29,21 @@ public:
     [[nodiscard]] bool IsJunction() const { return Owner().Tag() == kJunctionTag; }
     [[nodiscard]] Handle<TrafficJunction> Junction() const;
 
+    /// Metres from the line between the points to lane 0 and lane 1: lane 0 is the inner one for cars and the outer
+    /// one for pedestrians. A fresh copy on each read.
+    [[nodiscard]] static std::array<float, 2> CarOffsets() { return {5, 9}; }
+    [[nodiscard]] static std::array<float, 2> PedestrianOffsets() { return {18.5f, 16.5f}; }
+
     /// The sideways offset of a lane of the segment from `from` to `to`, `laneOffset` metres to the right of the
     /// direction of travel, so that the two directions of a segment keep to their own sides. Zero for a zero-length
     /// segment.
     [[nodiscard]] static Vec3 GetLaneOffset(Vec3 from, Vec3 to, float laneOffset);
+    /// Lane `index` (any other than 0 is lane 1) at the stream's usual distance; `fwdStream` false mirrors it.
+    [[nodiscard]] static Vec3 GetCarLaneOffset(Vec3 from, Vec3 to, int index, bool fwdStream);
+    [[nodiscard]] static Vec3 GetPedestrianLaneOffset(Vec3 from, Vec3 to, int index, bool fwdStream);
+    /// Where authoring lays a road's or a pavement's edge beside the segment.
+    [[nodiscard]] static Vec3 GetLaneCreationOffset(Vec3 from, Vec3 to);
+    [[nodiscard]] static Vec3 GetPedestrianLaneCreationOffset(Vec3 from, Vec3 to);
 
     /// Whether traffic travelling in `direction` may enter the junction, and by which side it leaves: the first
     /// open side other than the one it enters by. With no other side open it goes straight on and `exit` stays
@@ -55,7 +63,7 @@ public:
 private:
     std::array<Handle<TrafficPoint>, 4> _waypoints;
 
-    VARNEL_CLASS(TrafficPoint, Component, trafficType)
+    VARNEL_CLASS(TrafficPoint, Component)
 };
 
 } // namespace varnel

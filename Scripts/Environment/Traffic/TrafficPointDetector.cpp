@@ -29,13 +29,11 @@ void TrafficPointDetector::Awake() {
 }
 
 void TrafficPointDetector::OnPointEntered(Collider& other) {
-    if (!trafficSimulator || !IsActiveAndEnabled() || other.GetComponent<TrafficAI>())
-        return;
-    const Handle<TrafficPoint> point = other.GetComponent<TrafficPoint>();
-    if (point && point->trafficType != trafficSimulator->GetTrafficType())
+    if (!trafficSimulator || !IsActiveAndEnabled())
         return;
     if (++m_hitCount < hitCountToSpawn)
         return;
+    const Handle<TrafficPoint> point = other.GetComponent<TrafficPoint>();
     if (!point) {
         Log::Error("{}doesnt have TrafficWaypoint component attached", other.Owner().Name());
         return;
@@ -50,11 +48,12 @@ void TrafficPointDetector::OnPointEntered(Collider& other) {
 std::vector<TrafficPointDetector::SpawnPointData> TrafficPointDetector::GetSpawnPoints(const TrafficPoint& waypoint) {
     std::vector<SpawnPointData> candidates;
     const Handle<TrafficPoint> self = const_cast<TrafficPoint*>(&waypoint);
-    for (const auto& [direction, neighbour] : waypoint.Neighbours())
-        for (int lane = 0; lane < 2; ++lane) {
+    for (const auto& [direction, neighbour] : waypoint.Neighbours()) {
+        for (int lane = 0; lane < 2; ++lane)
             candidates.push_back({self, neighbour, direction, lane});
+        for (int lane = 0; lane < 2; ++lane)
             candidates.push_back({neighbour, self, Utility::Reversed(direction), lane});
-        }
+    }
     for (std::size_t i = 0; i < candidates.size(); ++i)
         std::swap(candidates[i], candidates[i + TrafficRandom().Index(candidates.size() - i)]);
     return candidates;
@@ -82,12 +81,10 @@ void TrafficAIDetector::Awake() {
 }
 
 void TrafficAIDetector::OnAgentLeft(Collider& other) {
-    if (!IsActiveAndEnabled())
-        return;
     const Handle<TrafficAI> agent = other.GetComponent<TrafficAI>();
     if (!agent)
         return;
-    CustomDebug::EditorLog("[TrafficAIDetector] Releasing!");
+    CustomDebug::EditorLog("Releasing!");
     agent->Release();
 }
 

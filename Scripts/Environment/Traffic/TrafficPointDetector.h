@@ -6,9 +6,10 @@
 
 namespace varnel {
 
-/// Brings traffic to the places its trigger passes: on every `hitCountToSpawn`-th point of its stream that enters
-/// the trigger on its object, it spawns agents on the lanes beside that point, a few at a time with short pauses,
-/// or all at once while such a spawn still runs. Traffic agents that enter are not counted.
+/// Brings traffic to the places its trigger passes: on every `hitCountToSpawn`-th collider that enters the trigger on
+/// its object, it spawns agents on the lanes beside that collider's point, a few at a time with short pauses, or all
+/// at once while such a spawn still runs. Its object's layer decides what enters: the points of its stream alone. A
+/// counted collider without a point is reported and the next one tries again.
 class TrafficPointDetector : public Component {
 public:
     /// A lane to spawn on, leaving `from` for `to`.

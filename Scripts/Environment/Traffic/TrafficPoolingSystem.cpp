@@ -70,6 +70,14 @@ std::vector<Handle<TrafficAI>> TrafficPoolingSystem::GetActiveTrafficAIs() {
     return Scenes().FindComponents<TrafficAI>();
 }
 
+void TrafficPoolingSystem::Dispose() {
+    for (const Handle<TrafficAI>& agent : GetActiveTrafficAIs())
+        if (agent)
+            agent->Owner().Destroy();
+    _activeCount = 0;
+    OnDestroy();
+}
+
 void TrafficPoolingSystem::OnDestroy() {
     if (_pool)
         _pool->Clear();

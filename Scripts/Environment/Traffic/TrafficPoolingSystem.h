@@ -23,11 +23,14 @@ public:
     [[nodiscard]] bool HasPool() const { return _pool.has_value(); }
     /// Every active agent in the loaded scenes, of any stream.
     [[nodiscard]] static std::vector<Handle<TrafficAI>> GetActiveTrafficAIs();
+    /// Builds the pool; run on the first frame.
+    void Initialize();
+    /// Destroys every active agent in the loaded scenes and every pooled one; nothing spawns until Initialize.
+    void Dispose();
 
 private:
     void Start() override { Initialize(); }
     void OnDestroy() override;
-    void Initialize();
     [[nodiscard]] Handle<TrafficAI> CreatePedestrian();
 
     std::vector<Handle<Template>> _templates;

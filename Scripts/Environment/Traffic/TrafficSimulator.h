@@ -3,6 +3,7 @@
 #include "Scripts/Environment/Traffic/TrafficData.h"
 #include "Scripts/Environment/Traffic/TrafficPoint.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace varnel {
@@ -23,9 +24,11 @@ public:
     [[nodiscard]] float FastRotateSpeed1() const { return _fastRotateSpeed1; }
     [[nodiscard]] float TurnDistance() const { return _turnDistance; }
     [[nodiscard]] float ArriveDistance() const { return _arriveDistance; }
-    [[nodiscard]] float SpawnLift() const { return _spawnLift; }
+    /// The stream's own unless the content sets one: pedestrians stand on the kerb.
+    [[nodiscard]] float SpawnLift() const;
 
-    /// Where lane `index` of the segment runs, beside the line between its points.
+    /// Where lane `index` of the segment runs, beside the line between its points: at the content's offsets, or at
+    /// the stream's usual ones (TrafficPoint::CarOffsets, PedestrianOffsets).
     [[nodiscard]] Vec3 LaneOffset(Vec3 from, Vec3 to, int index) const;
 
     [[nodiscard]] bool PathContains(const TrafficData& path) const { return m_pathSet.contains(path); }
@@ -38,8 +41,11 @@ public:
     /// cap, on a lane that is held or on one that leads into a junction, so agents always start on a plain segment.
     void SpawnAgent(const TrafficData& lane, AxisDirection direction);
 
-    /// Gives every active agent back to its pool at once and forgets the held lanes, waking nobody.
+    /// Gives every active agent back to its pool at once, of this stream and any other, and forgets the lanes they
+    /// held, waking nobody.
     void ReleaseAllTraffic();
+    /// Forgets every held lane at once.
+    void Dispose() { m_pathSet.clear(); }
 
     Event<const TrafficData&> OnPathRemoved;
 
@@ -52,13 +58,13 @@ private:
     float _fastRotateSpeed0 = 10;
     float _slowRotateSpeed1 = 5;
     float _fastRotateSpeed1 = 10;
-    /// From the line between the points, to the right of the travel: lane 0, lane 1.
-    Vec2 _laneOffsets{5, 9};
+    /// From the line between the points, to the right of the travel: lane 0, lane 1. Unset: the stream's usual.
+    std::optional<Vec2> _laneOffsets;
     /// How far before a junction a turn begins, and how near a lane's end counts as reached, along each axis.
     float _turnDistance = 20;
     float _arriveDistance = 5;
-    /// Raises agents above the points, such as pedestrians onto the kerb.
-    float _spawnLift = 0;
+    /// Raises agents above the points. Unset: pedestrians 0.259, cars not at all.
+    std::optional<float> _spawnLift;
 
     std::unordered_set<TrafficData> m_pathSet;
 

@@ -1,5 +1,6 @@
 #include "Scripts/MissionSystem/Cinematics/Cinematic.h"
 
+#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
@@ -44,6 +45,25 @@ Handle<CinematicsCharacter> Cinematic::GetNPC() const {
 
 bool Cinematic::HasEntity() const {
     return !EntityID().empty() && EntityManager::Instance().HasEntity(EntityID());
+}
+
+std::optional<EntityToSpawn> Cinematic::GetEntityData() const {
+    if (EntityData)
+        return EntityData;
+    if (NPCID.empty())
+        return std::nullopt;
+    return EntityToSpawn{.ID = NPCID};
+}
+
+void Cinematic::OnLoaded(ContentReader& reader) {
+    StepBase::OnLoaded(reader);
+    if (!AudioConfig || !AudioConfig->HasAudio())
+        return;
+    reader.Defer([id = AudioConfig->AudioId](ContentReader& later) {
+        for (const Handle<AudioDictionarySO>& table : Assets().LoadAll<AudioDictionarySO>())
+            if (!table->AudiosByID.Contains(id))
+                later.Error("AudioConfig.AudioId", fmt::format("{} has no sound \"{}\"", table->Name(), id));
+    });
 }
 
 void Cinematic::PlayAudio(Vec3 position) const {

@@ -46,8 +46,15 @@ public:
     [[nodiscard]] Handle<CinematicsCharacter> GetNPC() const;
     [[nodiscard]] bool HasEntity() const;
 
+    /// EntityData when it is set; else a record naming NPCID; absent when there is neither. For the authoring tools.
+    [[nodiscard]] std::optional<EntityToSpawn> GetEntityData() const;
+
     /// Plays AudioConfig at `position`, or at the follow entity when the config is spatial and it is registered.
     void PlayAudio(Vec3 position) const;
+
+protected:
+    /// A sound id that the content's sound table lacks is a content error at AudioConfig.AudioId.
+    void OnLoaded(ContentReader& reader) override;
 
     VARNEL_CLASS(Cinematic, StepBase, NPCID, EntityData, AudioConfig)
 };

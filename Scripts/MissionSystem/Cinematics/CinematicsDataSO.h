@@ -39,8 +39,15 @@ public:
     std::vector<RequirementsByNpc> RequirementsByNpcList;
     std::vector<std::unique_ptr<Cinematic>> Cinematics;
 
+    /// A copy that shares nothing with this scene: every record and cinematic is copied.
+    [[nodiscard]] std::unique_ptr<CinematicsDataSO> Clone() const;
+    /// A copy of the entity list, which the step walks while it changes the world.
+    [[nodiscard]] std::vector<EntityToSpawn> GetAllEntities() const { return EntitiesToUse; }
+    /// The ids of the scene's characters, then of the extra NPC records, in order. For the authoring tools.
+    [[nodiscard]] std::vector<std::string> GetAllNPCIds() const;
+
     VARNEL_CLASS(CinematicsDataSO, CustomAsset, CinematicID, Description, NPCsToUse, EntitiesToUse, GlobalRequirements,
-                 RequirementsByNpcList, Cinematics)
+                 RequirementsByNpcList, Cinematics, GetAllEntities, GetAllNPCIds)
 };
 
 /// The built-in scenes by CinematicsID (Data/Cinematics.json).

@@ -10,6 +10,11 @@ const DialogueData* DialogueCinematic::GetDialogueData() const {
     return DialogueData ? &DialogueData->DialogueData : nullptr;
 }
 
+std::vector<std::string> DialogueCinematic::GetDialogueKeys() {
+    const Handle<DialogueContainerSO> library = DialogueContainerSO::TryInstance();
+    return library ? library->GetDialogueKeys() : std::vector<std::string>();
+}
+
 bool DialogueCinematic::StartStep() {
     Cinematic::StartStep();
     const bool started = m_playback.Start(*this, [this] {

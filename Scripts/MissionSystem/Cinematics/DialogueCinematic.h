@@ -19,8 +19,9 @@ public:
     std::string DialogueID = "dialogue_1";
     Handle<DialogueDataSO> DialogueData;
 
-    [[nodiscard]] bool RequireEntityData() const override { return false; }
     [[nodiscard]] const varnel::DialogueData* GetDialogueData() const override;
+    /// The dialogue ids of the library, the choices for DialogueID; empty without a library.
+    [[nodiscard]] static std::vector<std::string> GetDialogueKeys();
     [[nodiscard]] const OrderedMap<std::string, std::string>& GetNPCIDMapper() const override { return NPCIDMapper; }
 
     bool StartStep() override;

@@ -78,6 +78,7 @@ void MoveCinematic::SetRotation(SceneObject& target) {
         return SetRotationToLookAtPoint(target, isMovingToAdditionalPoints ? currentTarget : P1);
     target.SetLocalRotation(Euler(Rotation));
     if (FinalRotation) {
+        initialRotation = target.LocalRotation();
         targetRotation = Euler(*FinalRotation);
         isRotating = true;
     }

@@ -61,6 +61,8 @@ private:
     int currentMovementIndex = 0;
     Vec3 currentTarget;
     bool isMovingToAdditionalPoints = false;
+    /// The local rotation as the turn to FinalRotation began.
+    Quat initialRotation = kIdentity;
     Quat targetRotation = kIdentity;
     bool isRotating = false;
     bool m_isPathFinished = false;

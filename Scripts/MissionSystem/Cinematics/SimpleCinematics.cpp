@@ -75,18 +75,26 @@ void PlayAnimationCinematic::UpdateStep() {
 void PlayFXCinematic::UpdateStep() {
     if (IsStepComplete() || ElapsedTime() < Delay)
         return;
+    PlayFX();
+    CompleteStep();
+}
+
+void PlayFXCinematic::PlayFX() const {
     const Vec3 position = CinematicsParent ? CinematicsParent->TransformPoint(Position) : Position;
     if (const Handle<SceneObject> effect = GameAssetDatabase::Instance().SpawnAsset(AssetID, position))
         if (const Handle<ParticleSystem> particles = effect->GetComponent<ParticleSystem>())
             particles->Play();
-    CompleteStep();
 }
 
 void PlaySoundCinematic::UpdateStep() {
     if (IsStepComplete() || ElapsedTime() < Delay)
         return;
-    AudioManager::Instance().Play(SoundName, Position);
+    PlaySound();
     CompleteStep();
+}
+
+void PlaySoundCinematic::PlaySound() const {
+    AudioManager::Instance().Play(SoundName, Position);
 }
 
 // Scale
@@ -105,6 +113,7 @@ bool SetScaleCinematic::StartStep() {
         CompleteStep();
         return false;
     }
+    m_initialScale = target->LocalScale();
     if (InstantScale || ScaleSpeed <= 0) {
         target->SetLocalScale(TargetScale);
         CompleteStep();

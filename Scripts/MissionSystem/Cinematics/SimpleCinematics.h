@@ -42,6 +42,8 @@ public:
     float Delay = 0;
 
     void UpdateStep() override;
+    /// Spawns the effect now; an effect that fails to spawn, or has no particles, shows nothing.
+    void PlayFX() const;
 
     VARNEL_CLASS(PlayFXCinematic, Cinematic, AssetID, Position, Delay)
 };
@@ -55,6 +57,8 @@ public:
     float Delay = 0;
 
     void UpdateStep() override;
+    /// Plays the sound now.
+    void PlaySound() const;
 
     VARNEL_CLASS(PlaySoundCinematic, Cinematic, SoundName, Position, Delay)
 };
@@ -74,6 +78,8 @@ public:
     void UpdateStep() override;
 
 private:
+    /// The local scale at the start.
+    Vec3 m_initialScale{1, 1, 1};
     bool m_isScaling = false;
 
     VARNEL_CLASS(SetScaleCinematic, Cinematic, TargetScale, ScaleSpeed, InstantScale)

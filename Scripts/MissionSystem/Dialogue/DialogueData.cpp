@@ -20,4 +20,11 @@ Handle<DialogueDataSO> DialogueContainerSO::Find(std::string_view id) const {
     return found ? *found : Handle<DialogueDataSO>();
 }
 
+std::vector<std::string> DialogueContainerSO::GetDialogueKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [id, dialogue] : DialogueData)
+        keys.push_back(id);
+    return keys;
+}
+
 } // namespace varnel

@@ -43,8 +43,10 @@ public:
 
     /// Absent when the library has no such id.
     [[nodiscard]] Handle<DialogueDataSO> Find(std::string_view id) const;
+    /// The dialogue ids, in the library's order.
+    [[nodiscard]] std::vector<std::string> GetDialogueKeys() const;
 
-    VARNEL_CLASS(DialogueContainerSO, CustomAsset, DialogueData)
+    VARNEL_CLASS(DialogueContainerSO, CustomAsset, DialogueData, GetDialogueKeys)
 };
 
 /// Where a dialogue step takes its lines from.

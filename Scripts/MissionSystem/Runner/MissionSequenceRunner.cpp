@@ -2,6 +2,7 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Sequencer/SequencePlayer.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Core/Assets/AssetRecords.h"
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
@@ -87,6 +88,7 @@ void MissionSequenceRunner::Initialize(const MissionSequence& sequence) {
     Registry().instance = this;
     CacheMusic();
     PlayMissionMusic();
+    SequencePlayer::OnAnyLetterboxProgress().Subscribe(this, &MissionSequenceRunner::OnLetterboxGUI);
     SetMissionTimeOfDay(sequence.TimeOfDay);
     m_startedSequence = sequence.Clone();
     currentMissionIndex = -1;
@@ -133,6 +135,10 @@ void MissionSequenceRunner::OpenCampaignMission() {
                 self->OfferInterstitial();
         },
         std::nullopt, true);
+}
+
+void MissionSequenceRunner::OnLetterboxGUI(float completion) {
+    ScreenFade::Instance().SetAlpha(1 - completion);
 }
 
 // Advancing
@@ -372,6 +378,7 @@ void MissionSequenceRunner::OnDestroy() {
     if (const Handle<SceneObject> player = Scenes().FindWithTag(kPlayerTag))
         if (const Handle<Player> health = player->GetComponent<Player>())
             health->ResetHealth();
+    SequencePlayer::OnAnyLetterboxProgress().Unsubscribe(this);
     Registry().lastMissionTime = Time::Now();
     RestoreTimeOfDay();
     StaticVariables::ClearExpGainsEvents();

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Math/Rotation.h"
+#include "Engine/Objects/ContentReader.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
@@ -70,14 +71,70 @@ void CinematicsMissionStep::Remap(Cinematic& cinematic) const {
         cinematic.NPCID = remap->NewEntityData->ID;
 }
 
-void CinematicsMissionStep::AddClones(std::span<const std::unique_ptr<Cinematic>> cinematics) {
-    for (const std::unique_ptr<Cinematic>& cinematic : cinematics) {
-        if (!cinematic)
-            continue;
-        std::unique_ptr<Cinematic> clone(static_cast<Cinematic*>(cinematic->Clone().release()));
-        Remap(*clone);
-        m_combinedCinematics.push_back(std::move(clone));
+const CinematicsDataSO* CinematicsMissionStep::GetRemappedCinematicsData() {
+    const Handle<CinematicsDataSO> data = GetCinematicsDataFromAssetDatabase();
+    if (!UseRemapper || !data)
+        return data.Get();
+    if (m_remappedCinematicsData)
+        return m_remappedCinematicsData.get();
+    m_remappedCinematicsData = data->Clone();
+    for (const std::unique_ptr<Cinematic>& cinematic : m_remappedCinematicsData->Cinematics)
+        if (cinematic)
+            Remap(*cinematic);
+    for (EntityToSpawn& record : m_remappedCinematicsData->EntitiesToUse)
+        if (const EntityDataRemap* remap = FindRemap(record.ID))
+            record = *remap->NewEntityData;
+    return m_remappedCinematicsData.get();
+}
+
+std::span<const std::unique_ptr<Cinematic>> CinematicsMissionStep::GetRemappedPostCinematics() {
+    if (!UseRemapper)
+        return PostCinematics;
+    if (!m_remappedPostCinematics) {
+        m_remappedPostCinematics.emplace();
+        for (const std::unique_ptr<Cinematic>& cinematic : PostCinematics) {
+            m_remappedPostCinematics->push_back(cinematic ? CloneOf(*cinematic) : nullptr);
+            if (cinematic)
+                Remap(*m_remappedPostCinematics->back());
+        }
     }
+    return *m_remappedPostCinematics;
+}
+
+std::vector<EntityToSpawn> CinematicsMissionStep::GetRemappedEntitiesToUse() {
+    const CinematicsDataSO* data = GetRemappedCinematicsData();
+    return data ? data->GetAllEntities() : std::vector<EntityToSpawn>();
+}
+
+std::vector<NPCToSpawn> CinematicsMissionStep::GetRemappedNPCsToUse() {
+    const CinematicsDataSO* data = GetRemappedCinematicsData();
+    return data ? data->NPCsToUse : std::vector<NPCToSpawn>();
+}
+
+std::span<const std::unique_ptr<Cinematic>> CinematicsMissionStep::GetRemappedCinematics() {
+    const CinematicsDataSO* data = GetRemappedCinematicsData();
+    return data ? std::span<const std::unique_ptr<Cinematic>>(data->Cinematics)
+                : std::span<const std::unique_ptr<Cinematic>>();
+}
+
+void CinematicsMissionStep::ClearRemapped() {
+    m_remappedCinematicsData.reset();
+    m_remappedPostCinematics.reset();
+}
+
+void CinematicsMissionStep::AddClones(std::span<const std::unique_ptr<Cinematic>> cinematics) {
+    for (const std::unique_ptr<Cinematic>& cinematic : cinematics)
+        if (cinematic)
+            m_combinedCinematics.push_back(CloneOf(*cinematic));
+}
+
+void CinematicsMissionStep::OnLoaded(ContentReader& reader) {
+    MissionStep::OnLoaded(reader);
+    reader.Defer([this](ContentReader& later) {
+        if (!GetCinematicsDataFromAssetDatabase())
+            later.Error(CinematicAssetRef.ID().empty() ? "CinematicsID" : "CinematicAssetRef",
+                        fmt::format("no cinematic scene for {}", GetCinematicsDisplayName()));
+    });
 }
 
 // Start
@@ -91,17 +148,14 @@ bool CinematicsMissionStep::StartStep() {
     m_isWaitingForPlayer = false;
     m_isCompletingStep = false;
     m_hasPlacedEntities = false;
-    const Handle<CinematicsDataSO> data = GetCinematicsDataFromAssetDatabase();
+    const CinematicsDataSO* data = GetRemappedCinematicsData();
     if (!data) {
         Log::Error("CinematicsMissionStep: No cinematics data found for {}", GetCinematicsDisplayName());
         return false;
     }
     AddClones(data->Cinematics);
-    AddClones(PostCinematics);
-    for (const EntityToSpawn& record : data->EntitiesToUse) {
-        const EntityDataRemap* remap = FindRemap(record.ID);
-        m_entities.push_back(remap ? *remap->NewEntityData : record);
-    }
+    AddClones(GetRemappedPostCinematics());
+    m_entities = data->GetAllEntities();
     m_player = Scenes().FindWithTag(kPlayerTag);
     ScreenFade::Instance().FadeOut({}, kFadeSeconds);
     SceneObject& root = Scenes().Create("Cinematics_" + GetCinematicsDisplayName());
@@ -226,6 +280,7 @@ void CinematicsMissionStep::BeginClosing() {
 
 bool CinematicsMissionStep::CompleteStep() {
     RestoreWorld();
+    ClearRemapped();
     return MissionStep::CompleteStep();
 }
 
@@ -233,6 +288,7 @@ void CinematicsMissionStep::CancelStep() {
     for (Cinematic* cinematic : std::exchange(m_activeCinematics, {}))
         cinematic->CancelStep();
     RestoreWorld();
+    ClearRemapped();
 }
 
 void CinematicsMissionStep::RestoreWorld() {

@@ -41,6 +41,18 @@ public:
     [[nodiscard]] std::string GetCinematicsDisplayName() const;
     /// Absent when neither the record nor the library has it.
     [[nodiscard]] Handle<CinematicsDataSO> GetCinematicsDataFromAssetDatabase() const;
+    /// The scene to play. With UseRemapper, a copy with the remaps applied, made once and kept until the step
+    /// completes; the authored scene is never changed. Null when there is no scene.
+    [[nodiscard]] const CinematicsDataSO* GetRemappedCinematicsData();
+    /// PostCinematics, or with UseRemapper copies of them with the remaps applied, made once.
+    [[nodiscard]] std::span<const std::unique_ptr<Cinematic>> GetRemappedPostCinematics();
+    // What the remapped scene holds, for the authoring tools; empty when there is no scene.
+    [[nodiscard]] std::vector<EntityToSpawn> GetRemappedEntitiesToUse();
+    [[nodiscard]] std::vector<NPCToSpawn> GetRemappedNPCsToUse();
+    [[nodiscard]] std::span<const std::unique_ptr<Cinematic>> GetRemappedCinematics();
+    [[nodiscard]] std::span<const std::unique_ptr<Cinematic>> GetRemappedPostCinematicsPublic() {
+        return GetRemappedPostCinematics();
+    }
 
     bool StartStep() override;
     void UpdateStep() override;
@@ -51,10 +63,15 @@ public:
     [[nodiscard]] std::span<Cinematic* const> ActiveCinematics() const { return m_activeCinematics; }
     [[nodiscard]] bool IsWaitingForPlayer() const { return m_isWaitingForPlayer; }
 
+protected:
+    /// A scene that neither the record nor the library has is a content error.
+    void OnLoaded(ContentReader& reader) override;
+
 private:
     void Remap(Cinematic& cinematic) const;
     [[nodiscard]] const EntityDataRemap* FindRemap(std::string_view id) const;
     void AddClones(std::span<const std::unique_ptr<Cinematic>> cinematics);
+    void ClearRemapped();
     void PlaceEntities();
     void PlacePlayer();
     void Place(const EntityToSpawn& record, SceneObject& entity, OrderedMap<std::string, Handle<SceneObject>>& parents);
@@ -63,6 +80,9 @@ private:
     void RestoreWorld();
     void SendPlayerEvent(std::string_view name) const;
 
+    std::unique_ptr<CinematicsDataSO> m_remappedCinematicsData;
+    std::optional<std::vector<std::unique_ptr<Cinematic>>> m_remappedPostCinematics;
+    /// The scene's entities as placed, which the end puts back.
     std::vector<EntityToSpawn> m_entities;
     std::vector<std::unique_ptr<Cinematic>> m_combinedCinematics;
     std::vector<Cinematic*> m_activeCinematics;

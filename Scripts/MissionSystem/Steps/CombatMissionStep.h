@@ -16,7 +16,8 @@ struct CombatLocationData {
 
 /// A fight: spawns the enemies of all its locations, alerted or, with IsStealth, unaware of the player, shows
 /// "Eliminate enemies" with the count left, and completes when the last of them has died. A fight with no enemy logs
-/// that and completes on its first frame. Each enemy counts once; the bodies stay for the mission's clean-up.
+/// that and completes on its first frame. Each enemy counts once; the bodies stay for the mission's clean-up. A fight
+/// given up before its end leaves nobody alerted.
 class CombatMissionStep : public MissionStep {
 public:
     std::vector<CombatLocationData> Locations;

@@ -1,6 +1,9 @@
 #include "Scripts/MissionSystem/Steps/DialogueMissionStep.h"
 
+#include "Engine/Objects/ContentReader.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
+
+#include <algorithm>
 
 namespace varnel {
 
@@ -9,6 +12,22 @@ VARNEL_REGISTER(DialogueMissionStep)
 Handle<DialogueDataSO> DialogueMissionStep::DialogueDataSO() const {
     const Handle<DialogueContainerSO> library = DialogueContainerSO::TryInstance();
     return library ? library->Find(DialogueID) : Handle<varnel::DialogueDataSO>();
+}
+
+std::vector<std::string> DialogueMissionStep::GetDialogueKeys() const {
+    if (DataSource != DialogueDataSource::DialogueDataSO)
+        return {};
+    const Handle<DialogueContainerSO> library = DialogueContainerSO::TryInstance();
+    return library ? library->GetDialogueKeys() : std::vector<std::string>();
+}
+
+void DialogueMissionStep::OnLoaded(ContentReader& reader) {
+    MissionStep::OnLoaded(reader);
+    reader.Defer([this](ContentReader& later) {
+        const std::vector<std::string> keys = GetDialogueKeys();
+        if (!keys.empty() && std::ranges::find(keys, DialogueID) == keys.end())
+            later.Error("DialogueID", fmt::format("the dialogue library has no \"{}\"", DialogueID));
+    });
 }
 
 const DialogueData* DialogueMissionStep::GetDialogueData() const {

@@ -21,6 +21,8 @@ public:
     /// The library's entry for DialogueID; absent when it has none.
     [[nodiscard]] Handle<varnel::DialogueDataSO> DialogueDataSO() const;
     [[nodiscard]] const DialogueData* GetDialogueData() const override;
+    /// The library's dialogue ids when the lines come from it, the choices for DialogueID; otherwise empty.
+    [[nodiscard]] std::vector<std::string> GetDialogueKeys() const;
     [[nodiscard]] const OrderedMap<std::string, std::string>& GetNPCIDMapper() const override { return NPCIDMapper; }
 
     /// The dialogue screen frames the speakers with the dialogue camera.
@@ -28,6 +30,10 @@ public:
     bool StartStep() override;
     bool CompleteStep() override;
     void CancelStep() override;
+
+protected:
+    /// A DialogueID that the library lacks is a content error.
+    void OnLoaded(ContentReader& reader) override;
 
 private:
     DialoguePlayback m_playback;

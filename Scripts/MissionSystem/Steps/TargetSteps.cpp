@@ -254,6 +254,7 @@ bool InteractMissionStep::StartStep() {
         return false;
     }
     _isPlayerInRange = false;
+    m_reached = false;
     if (m_target)
         m_targetComponent =
             MakeMarker(*m_target, "Target", Color::FromHex(kInteractMarkerColor).value_or(Colors::kWhite), false);

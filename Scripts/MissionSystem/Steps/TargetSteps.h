@@ -148,6 +148,8 @@ private:
     bool _isPlayerInRange = false;
     Handle<SceneObject> m_target;
     Handle<SceneObject> m_playerTransform;
+    /// Cleared at each start; the range check alone ends the step.
+    bool m_reached = false;
     Handle<TargetMarker> m_targetComponent;
     TargetCameraTurn m_cameraTurn;
 

@@ -41,6 +41,9 @@ protected:
         manager = Spawn(R"({"template": "GameManager"})").GetComponent<GameManager>();
         Spawn(R"({"tag": "Player", "components": {"BindTransform": {"_transformVariable": "PlayerTransform"}}})");
         Step();
+        // The weapon that names no record is reported as the mission loads; the fight still arms its kind's own.
+        std::ignore = Assets().Load<MissionSequence>("Brawl");
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(R"("NoSuchWeapon")")));
     }
 
     CombatMissionStep& Start(std::string_view name) {
@@ -71,6 +74,7 @@ TEST_F(CombatMissionStepTest, CountsDownEachDeathOnceAndCompletesAtTheLast) {
     EXPECT_EQ(enemies[4]->Owner().Name(), "Enemy 5");
     EXPECT_THAT(enemies[1]->Owner().Position(), IsNear(Vec3(0, 0, 6), 0.2f));
     EXPECT_EQ(enemies[2]->EnemyType, CharacterCombatType::Dual_Swords);
+    EXPECT_FALSE(enemies[2]->Pool.expired());
 
     enemies[0]->KillWithoutAnimation();
     enemies[0]->KillWithoutAnimation();
@@ -86,6 +90,20 @@ TEST_F(CombatMissionStepTest, AStealthFightStartsUnnoticed) {
     Assets().Load<BoolVariable>("IsPlayerDetected")->SetValue(true);
     Start("Sneak");
     EXPECT_FALSE(Assets().Load<BoolVariable>("IsPlayerDetected")->Value());
+}
+
+// Won, the fight leaves the enemies' alert as it is; given up, it leaves nobody alerted.
+TEST_F(CombatMissionStepTest, AFightGivenUpLeavesNobodyAlerted) {
+    const Handle<BoolVariable> detected = Assets().Load<BoolVariable>("IsPlayerDetected");
+    Start("Brawl");
+    for (const Handle<Enemy>& enemy : Spawned())
+        enemy->KillWithoutAnimation();
+    ASSERT_TRUE(RunUntil([] { return !MissionSequenceRunner::Instance(); }, 10));
+    EXPECT_TRUE(detected->Value());
+    Start("Brawl");
+    MissionSequenceRunner::Instance()->EndMission(false);
+    ASSERT_TRUE(RunUntil([] { return !MissionSequenceRunner::Instance(); }, 10));
+    EXPECT_FALSE(detected->Value());
 }
 
 TEST_F(CombatMissionStepTest, AFightWithNoEnemiesCompletes) {

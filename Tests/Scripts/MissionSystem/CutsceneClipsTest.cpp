@@ -73,7 +73,9 @@ TEST_F(CutsceneClipsTest, WithoutARecordItPlaysItsOwnSoundAndAMissingRecordPlays
     played.clear();
     EXPECT_FALSE(PlayThrough(R"({ "$type": "PlayAudioFromDatabase", "length": 1, "_audioAssetReference": "Nope" })"));
     EXPECT_TRUE(played.empty());
-    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    // Reported once as the clip is read, and again when it finds nothing to play.
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(R"(_audioAssetReference: no AudioAsset)"), testing::_));
 }
 
 TEST_F(CutsceneClipsTest, AnEffectWithoutItsActorIsNeverMade) {

@@ -2,11 +2,13 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Sequencer/SequencePlayer.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Core/Startup/GameManager.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
+#include "Scripts/UI/Overlays/ScreenFade.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -128,6 +130,30 @@ TEST_F(MissionSequenceRunnerTest, EndingAtAnyMomentLeavesNothingBehind) {
         EXPECT_FALSE(MissionSequenceRunner::Instance()) << "a stale transition went on after frame " << endAt;
     }
     EXPECT_GT(MissionSequenceRunner::LastMissionTime(), 0);
+}
+
+// A cutscene's bars bring the picture in as they come and take it away as they go, only while a mission runs.
+TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureWhileAMissionRuns) {
+    const Handle<SequencePlayer> player =
+        Spawn(R"({"components": {"SequencePlayer": {"letterboxSeconds": 0.4}}})").GetComponent<SequencePlayer>();
+    const Handle<Timeline> cutscene =
+        Spawn(R"({"components": {"Timeline": {"groups": [{"clips": [{"length": 1}]}]}}})").GetComponent<Timeline>();
+    player->cutscenes = {cutscene};
+    Start("Block");
+    player->Play();
+    Run(0.2f);
+    EXPECT_NEAR(ScreenFade::Instance().Alpha(), 0.5f, 0.1f);
+    Run(0.5f);
+    EXPECT_EQ(ScreenFade::Instance().Alpha(), 0);
+    Run(1.0f);
+    EXPECT_EQ(ScreenFade::Instance().Alpha(), 1);
+
+    MissionSequenceRunner::Instance()->EndMission(false);
+    Run(1.0f);
+    ScreenFade::Instance().SetAlpha(0);
+    player->Play();
+    Run(0.2f);
+    EXPECT_EQ(ScreenFade::Instance().Alpha(), 0);
 }
 
 TEST_F(MissionSequenceRunnerTest, TheClockShowsTheMissionsTimeOfDayAndThenThePlayersSetting) {

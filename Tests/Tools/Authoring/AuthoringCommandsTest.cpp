@@ -186,6 +186,19 @@ TEST_F(AuthoringCommandsTest, TheOperationVerbCallsASceneComponentsMethodByName)
     check.component = "Rotate";
     EXPECT_EQ(Authoring::Invoke(ShippedContent(), check, out), 1);
     EXPECT_THAT(log.TakeErrors(), ElementsAreArray({"Parallel missions has no component Rotate"}));
+
+    Authoring::Operation run = check;
+    run.method = "RunTest";
+    run.component = "ParallelMissionTest";
+    EXPECT_EQ(Authoring::Invoke(ShippedContent(), run, out), 0);
+    EXPECT_TRUE(log.Contains("Parallel mission test sequence started!"));
+
+    // An operation that returns nothing and only logs its failure fails the command all the same.
+    ContentFiles withoutManager = ShippedContent();
+    withoutManager.Override("Scenes/Development/MissionTestScene.json", R"({"$type": "Scene", "children": [
+        {"name": "Parallel missions", "components": {"ParallelMissionTest": {}}}]})");
+    EXPECT_EQ(Authoring::Invoke(withoutManager, run, out), 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAreArray({HasSubstr("No GameManager in the scene")}));
 }
 
 } // namespace

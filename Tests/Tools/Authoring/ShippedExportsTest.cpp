@@ -105,9 +105,16 @@ TEST_F(ShippedExportsTest, TheCinematicScenesAndTheFightLocationsExportWithTheFo
     EXPECT_EQ(all.AsArray()[0]["cinematics"].AsArray()[0]["rotation"], (Json::Array{12.0f, -32.0f, 0.0f}));
 
     const Json fights = Export([&](const auto& path) {
-        return Authoring::ExportCombatLocations(ShippedContent(), "FightScene", "Plaza", path);
+        return Authoring::ExportCombatLocations(ShippedContent(), "FightScene", "Fight locations", path);
     });
-    EXPECT_TRUE(fights.IsObject() || fights.IsArray());
+    const Json::Array& locations = fights["locations"].AsArray();
+    ASSERT_EQ(locations.size(), 2u);
+    EXPECT_EQ(locations[0]["position"], (Json::Array{0.0f, 0.0f, 0.0f}));
+    ASSERT_EQ(locations[0]["spawnPoints"].AsArray().size(), 5u);
+    EXPECT_EQ(locations[0]["spawnPoints"].AsArray()[0]["position"], (Json::Array{-5.0f, 0.0f, 6.0f}));
+    EXPECT_EQ(locations[0]["spawnPoints"].AsArray()[0]["angle"], Json(150.0f));
+    EXPECT_EQ(locations[1]["spawnPoints"].AsArray().size(), 2u);
+    EXPECT_TRUE(log.Contains("Generated 2 locations with spawn points"));
 }
 
 class MissionStepExportTest : public WorldTest {};

@@ -7,6 +7,7 @@
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/Ranged/CombatShootingData.h"
 
 namespace varnel {
 
@@ -32,6 +33,8 @@ bool AttackCommandNew::InitializeCommand(AIController& controller) {
     m_meleeAttackAnimationEvents = controller.GetComponent<MeleeAttackAnimationEvents>();
     if (m_meleeAttackAnimationEvents)
         m_meleeAttackAnimationEvents->CombatEventCallback.Subscribe(this, &AttackCommandNew::OnCombatEvent);
+    m_needsLateStep = dynamic_cast<const CombatShootingData*>(m_attackData.Get()) != nullptr;
+    m_lastStepFrame = Time::Frame();
     m_attackData->Play(*transform, m_target);
     SelectPhase(0);
     m_attackState = m_attackData->State();
@@ -78,22 +81,43 @@ bool AttackCommandNew::ExecuteCommand(AIController&) {
         isComplete = true;
         return false;
     }
+    if (!HadLateStep()) {
+        varnel::Log::Warning("{} gets no late step to aim {} in", transform->Name(), m_attackData->Name());
+        Release();
+        isComplete = true;
+        return false;
+    }
     transform->LookAt(TargetAtOwnHeight());
     if (m_lunge) {
         m_lunge->elapsed += Time::Delta();
         const float t = m_lunge->duration > 0 ? std::min(m_lunge->elapsed / m_lunge->duration, 1.0f) : 1.0f;
         transform->SetPosition(glm::mix(m_lunge->from, m_lunge->to, t));
     } else if (m_currentAttack) {
+        // One metre short of the target on the level line from the enemy, at the target's own height.
         const Vec3 toTarget = TargetAtOwnHeight() - transform->Position();
-        m_attackData->OnFixedUpdate(*transform, TargetAtOwnHeight() - Normalized(toTarget), m_currentAttack);
+        m_attackData->OnFixedUpdate(*transform, m_target->Position() - Normalized(toTarget), m_currentAttack);
     }
     return true;
+}
+
+// A shot aims and fires only in the late step: a driver that gives none would leave the enemy standing there, laser
+// on, until its animation ends. A driver may step a command more than once in a frame; the late step comes between
+// frames.
+bool AttackCommandNew::HadLateStep() {
+    const std::int64_t frame = Time::Frame();
+    if (frame == m_lastStepFrame)
+        return true;
+    const bool had = !m_needsLateStep || m_steppedLate;
+    m_lastStepFrame = frame;
+    m_steppedLate = false;
+    return had;
 }
 
 bool AttackCommandNew::ExecuteCommandLate(AIController&) {
     if (!hasStarted || !m_attackData || !transform)
         return false;
     m_attackData->OnLateUpdate(*transform, m_target);
+    m_steppedLate = true;
     return true;
 }
 

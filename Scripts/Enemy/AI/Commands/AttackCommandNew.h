@@ -17,7 +17,7 @@ struct AttackConfiguration;
 /// moves it to the next phase and, unless of type `None`, deals a melee blow; each step faces the target and closes
 /// in on it, by a timed lunge or at the phase's speed, for the frame's game time. It ends at the end of this enemy's
 /// own attack animation: other enemies playing the same attack do not end it. Without a chosen attack it ends with
-/// failure on its next tick.
+/// failure on its next tick, and so does a shooting attack whose driver gives it no late step between two steps.
 class AttackCommandNew : public CommandBase {
 public:
     explicit AttackCommandNew(Handle<SceneObject> target);
@@ -36,6 +36,8 @@ private:
     void OnCombatEvent(AttackType attackType);
     void OnAttackFinished();
     void Release();
+    /// False for a shooting attack stepped in a new frame without a late step in the last.
+    [[nodiscard]] bool HadLateStep();
     [[nodiscard]] Vec3 TargetAtOwnHeight() const;
 
     struct Lunge {
@@ -56,6 +58,11 @@ private:
     std::optional<Lunge> m_lunge;
     /// Its animation ended, as opposed to its having nothing to play.
     bool m_hasFinished = false;
+    /// A shooting attack, which aims and fires in the late step.
+    bool m_needsLateStep = false;
+    /// A late step came since the frame of the last step.
+    bool m_steppedLate = false;
+    std::int64_t m_lastStepFrame = 0;
 
     VARNEL_CLASS(AttackCommandNew, CommandBase)
 };

@@ -3,6 +3,7 @@
 #include "Engine/Core/Enums.h"
 #include "Engine/Objects/Event.h"
 #include "Engine/Objects/Reflect.h"
+#include "Scripts/Enemy/AI/Commands/IAICommand.h"
 
 namespace varnel {
 
@@ -15,7 +16,7 @@ VARNEL_DEFINE_ENUM(CommandPriority, Low, Medium, High, Critical)
 /// and once it has marked itself complete the step that sees it ends it, raising OnCommandCompleted exactly once. A
 /// force stop ends it at once with failure. Commands are shared between the queue, the controller and compounds, so
 /// a completion handler may drop them all and the command still lives until the call that ended it returns.
-class CommandBase : public Object {
+class CommandBase : public Object, public IAICommand {
 public:
     /// Once, right after initialisation.
     Event<> OnCommandStarted;
@@ -31,12 +32,14 @@ public:
     [[nodiscard]] virtual std::string CommandName() const { return ClassName(); }
     [[nodiscard]] virtual std::string CommandDescription() const;
     [[nodiscard]] bool HasStarted() const { return hasStarted; }
-    [[nodiscard]] bool IsComplete() const { return isComplete; }
+    [[nodiscard]] bool IsComplete() const override { return isComplete; }
+    [[nodiscard]] Event<>& StartedEvent() override { return OnCommandStarted; }
+    [[nodiscard]] Event<bool>& CompletedEvent() override { return OnCommandCompleted; }
     /// Ended: never stepped again.
     [[nodiscard]] bool CommandCompleted() const { return m_commandCompleted; }
 
     /// Initialises the command on its first call and steps it on later ones; does nothing once it has ended.
-    bool Execute(AIController& controller);
+    bool Execute(AIController& controller) final;
     /// The late step; nothing once the command has ended.
     bool ExecuteLate(AIController& controller);
     /// Releases what the command holds and ends it with failure.

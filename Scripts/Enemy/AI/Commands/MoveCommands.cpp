@@ -143,6 +143,14 @@ void MoveToPositionCommand::EndCommand(bool success) {
     ZeroBlend();
 }
 
+MoveToPositionCommand::MoveToPositionCommand(Vec3 position, const AnimationTransition& transition,
+                                             float stoppingDistance, float maxNavSpeed, bool lookInMovementDirection,
+                                             float rotateSpeed, std::string parameter)
+    : MoveToPositionCommand(position, transition, stoppingDistance, maxNavSpeed, std::move(parameter)) {
+    lookAtMovementDirection = lookInMovementDirection;
+    rotationSpeed = rotateSpeed;
+}
+
 MoveToTransformCommand::MoveToTransformCommand(Handle<SceneObject> target, float offsetFromTarget,
                                                float stoppingDistance, bool faceTarget)
     : targetTransform(target),
@@ -157,6 +165,16 @@ MoveToTransformCommand::MoveToTransformCommand(Handle<SceneObject> target, const
     animationTransition = transition;
     maxSpeed = maxNavSpeed;
     parameterName = std::move(parameter);
+}
+
+MoveToTransformCommand::MoveToTransformCommand(Handle<SceneObject> target, const AnimationTransition& transition,
+                                               float offsetFromTarget, float stoppingDistance, float maxNavSpeed,
+                                               bool faceTarget, bool lookInMovementDirection, float rotateSpeed,
+                                               std::string parameter)
+    : MoveToTransformCommand(target, transition, offsetFromTarget, stoppingDistance, maxNavSpeed, faceTarget,
+                             std::move(parameter)) {
+    lookAtMovementDirection = lookInMovementDirection;
+    rotationSpeed = rotateSpeed;
 }
 
 bool MoveToTransformCommand::InitializeCommand(AIController& controller) {

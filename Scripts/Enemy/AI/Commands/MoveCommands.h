@@ -54,6 +54,9 @@ public:
     MoveToPositionCommand(Vec3 position, float stoppingDistance);
     MoveToPositionCommand(Vec3 position, const AnimationTransition& transition, float stoppingDistance,
                           float maxNavSpeed, std::string parameter = {});
+    MoveToPositionCommand(Vec3 position, const AnimationTransition& transition, float stoppingDistance,
+                          float maxNavSpeed, bool lookInMovementDirection, float rotateSpeed,
+                          std::string parameter = {});
 
     Vec3 targetPosition = kZero;
     /// Metres; handed to the agent as its stopping distance.
@@ -74,6 +77,9 @@ public:
     MoveToTransformCommand(Handle<SceneObject> target, float offset, float acceptableDistance, bool lookAtTarget);
     MoveToTransformCommand(Handle<SceneObject> target, const AnimationTransition& transition, float offset,
                            float acceptableDistance, float maxNavSpeed, bool lookAtTarget, std::string parameter = {});
+    MoveToTransformCommand(Handle<SceneObject> target, const AnimationTransition& transition, float offset,
+                           float acceptableDistance, float maxNavSpeed, bool lookAtTarget, bool lookInMovementDirection,
+                           float rotateSpeed, std::string parameter = {});
 
     Handle<SceneObject> targetTransform;
     /// Faces the target when not turning towards the velocity.

@@ -6,6 +6,7 @@ namespace varnel {
 
 VARNEL_REGISTER(CheckScriptedBehavior)
 VARNEL_REGISTER(HasScriptedBehavior)
+VARNEL_REGISTER(ScriptedBehaviorDecorator)
 
 void CheckScriptedBehavior::OnExecute() {
     _controller = Agent().GetComponent<AIController>();
@@ -49,6 +50,15 @@ bool HasScriptedBehavior::OnCheck() {
     const Handle<AIController> controller = Agent().GetComponent<AIController>();
     const bool has = controller && controller->HasScriptedCommands();
     return _hasScriptedCommands ? has : !has;
+}
+
+Status ScriptedBehaviorDecorator::OnExecute() {
+    if (!aiController)
+        aiController = Agent().GetComponent<AIController>();
+    if (!aiController || !aiController->HasScriptedCommands())
+        return ExecuteChild();
+    aiController->ExecuteCurrentCommand();
+    return Status::Running;
 }
 
 } // namespace varnel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphs/Tasks.h"
+#include "Engine/Graphs/BehaviourTree.h"
 
 namespace varnel {
 
@@ -34,6 +34,18 @@ private:
     bool _hasScriptedCommands = true;
 
     VARNEL_CLASS(HasScriptedBehavior, ConditionTask, _hasScriptedCommands)
+};
+
+/// Runs the agent's command queue in place of its child while the queue holds commands, and the child otherwise. It
+/// gives the commands no late step, so a shooting attack run under it ends unfired on its first step.
+class ScriptedBehaviorDecorator : public BehaviourDecorator {
+private:
+    Status OnExecute() override;
+
+    /// Found on the agent on first use.
+    Handle<AIController> aiController;
+
+    VARNEL_CLASS(ScriptedBehaviorDecorator, BehaviourDecorator)
 };
 
 } // namespace varnel

@@ -75,14 +75,23 @@ TEST_F(GameAssetDatabaseMigrationUtilityTest, TheCheckFailsForASkippedEntryAndFo
     EXPECT_TRUE(log.Contains("No template record for CinematicsCharacter"));
 }
 
-TEST_F(GameAssetDatabaseMigrationUtilityTest, TheToolMigratesInMemoryAndAnswersWithTheCheck) {
+TEST_F(GameAssetDatabaseMigrationUtilityTest, TheToolMigratesTheShippedTableInMemoryAndPassesTheCheck) {
+    world.reset();
+    EXPECT_EQ(Authoring::Migrate(ShippedContent()), 0);
+    EXPECT_TRUE(log.Contains("Migration completed! Migrated 10 assets"));
+    EXPECT_TRUE(log.Contains("  Original assets in MyAssetManagerSO: 10"));
+    EXPECT_TRUE(log.Contains("  Migrated assets in GameAssetDatabase: 10"));
+    EXPECT_TRUE(log.Contains("Migration validation passed!"));
+}
+
+TEST_F(GameAssetDatabaseMigrationUtilityTest, TheToolAnswersWithTheFailedCheck) {
     world.reset();
     ContentFiles files = ShippedContent();
-    files.Override("Data/Test.json", Fixture(R"("FX_Punch": "FX_Punch")", ""));
-    EXPECT_EQ(Authoring::Migrate(files), 0);
     files.Override("Data/Test.json", Fixture(R"("FX_Punch": null)", ""));
     EXPECT_EQ(Authoring::Migrate(files), 1);
-    EXPECT_EQ(Authoring::Migrate(ShippedContent()), 1);
+    EXPECT_TRUE(log.Contains("Migration validation failed! Expected 1, got 0"));
+    files.Override("Data/Test.json", R"([{ "$type": "AllSOManager", "$name": "AllSOManager" }])");
+    EXPECT_EQ(Authoring::Migrate(files), 1);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("MyAssetManagerSO not found in AllSOManager!"));
 }
 

@@ -24,7 +24,7 @@ protected:
     [[nodiscard]] std::vector<Vec3> Slots() const {
         std::vector<Vec3> slots;
         for (const Handle<Enemy>& unit : units)
-            slots.push_back(unit->PointPosition);
+            slots.push_back(unit->PointPosition());
         return slots;
     }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(EnemyManagerTest, UnitsStandRoundThePlayerClockwiseFromItsHeading) {
     EXPECT_THAT(Slots(),
                 testing::ElementsAre(IsNear({0, 0, 4}), IsNear({4, 0, 0}), IsNear({0, 0, -4}), IsNear({-4, 0, 0})));
-    EXPECT_FALSE(units[0]->AcknowledgedMoveFormation);
+    EXPECT_FALSE(units[0]->AcknowledgedMoveFormation());
     units[3]->Owner().DestroyNow();
     Step();
     units.pop_back();
@@ -56,7 +56,7 @@ TEST_F(EnemyManagerTest, SlotsFollowTheDetectedPlayerAfterAMetre) {
         detected->SetValue(c.isDetected);
         player->SetPosition({0, 0, c.moveTo});
         manager->OnUpdate();
-        EXPECT_NEAR(units[0]->PointPosition.z, c.slotZ, 0.001f) << c.moveTo;
+        EXPECT_NEAR(units[0]->PointPosition().z, c.slotZ, 0.001f) << c.moveTo;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Physics/Collider.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -33,6 +34,29 @@ TEST_F(GuestMovementActionTest, AVictimIsPutOntoTheGuestPositionOnlyWhenNotClear
     for (std::size_t index = 0; index < victims.size(); ++index)
         EXPECT_THAT(victims[index]->Position(), IsNear(cases[index].carried ? guest : cases[index].start))
             << "victim starting at " << fmt::format("{}", cases[index].start);
+}
+
+// A street enemy is carried only while the player's attack holds it: once the player has left the attack, it stays
+// where it stands.
+TEST_F(GuestMovementActionTest, AStreetEnemyIsCarriedWhileThePlayersAttackHoldsIt) {
+    SceneObject& ground = Scenes().Create("Ground");
+    ground.SetLayer(Layer::Named("Ground"));
+    ground.SetLocalTransform({{0, -1, 0}, kIdentity, {30, 2, 30}});
+    ground.AddComponent<BoxCollider>();
+    SceneObject& player = Spawn(R"({"components": {"BindTransform": {"_transformVariable": "PlayerTransform"}}})");
+    SceneObject& enemy = Spawn(R"({"template": "MeleeEnemy", "position": [0, 0, 0.5]})");
+    const Handle<StringVariable> playerState = Assets().Load<StringVariable>("CurrentPlayerState");
+    Assets().Load<TransformVariable>("UnderAttackEnemy")->SetValue(&enemy);
+    Assets().Load<Vector3Variable>("GuestPosition")->SetValue({0, 0, 1.2f});
+    playerState->SetValue("Attack State");
+    Step(3);
+    EXPECT_THAT(enemy.Position(), IsNear(Vec3(0, 0, 1.2f), 0.05f));
+    playerState->SetValue("Grounded State");
+    Step(3);
+    enemy.SetPosition({0, 0, 0.5f});
+    Step(3);
+    EXPECT_THAT(enemy.Position(), IsNear(Vec3(0, 0, 0.5f), 0.05f));
+    EXPECT_EQ(player.Position(), kZero);
 }
 
 } // namespace

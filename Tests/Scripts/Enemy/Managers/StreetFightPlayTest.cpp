@@ -184,8 +184,16 @@ TEST_F(StreetFightRepeatTest, FiftyFightsLeaveTheObjectCountWhereItBegan) {
     // The bullets in flight at once are at most two bursts, and the pool keeps no more than that.
     constexpr int kMostBullets = 10;
     EXPECT_LE(after["Bullet"], kMostBullets);
-    before.erase("Bullet");
-    after.erase("Bullet");
+    // Between fights nobody is alerted, so the enemies about may watch the player again: the stealth meters shown
+    // at once are at most one on screen and one at its edge for each of the crossing's six raiders and the avenue's
+    // two, and their pools keep no more than that.
+    constexpr int kMostMeters = 2 * 8;
+    EXPECT_LE(after["DetectionIndicator"], kMostMeters);
+    EXPECT_LE(after["Meter"], kMostMeters);
+    for (const std::string_view pooled : {"Bullet", "DetectionIndicator", "Meter"}) {
+        before.erase(std::string(pooled));
+        after.erase(std::string(pooled));
+    }
     for (const auto& [name, count] : after)
         EXPECT_EQ(count, before.contains(name) ? before.at(name) : 0) << name;
     for (const auto& [name, count] : before)

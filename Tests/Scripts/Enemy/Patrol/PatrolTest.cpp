@@ -101,9 +101,9 @@ TEST_F(PatrolTest, AnEnemyReleasesItsOwnPointOnce) {
       "children": [{"name": "Q0", "position": [10, 0, 10], "components": {"PatrolPoint": {}}},
                    {"name": "Q1", "position": [14, 0, 10], "components": {"PatrolPoint": {}}},
                    {"name": "First", "template": "MeleeEnemy", "position": [10, 0, 10],
-                    "components": {"Enemy": {"Area": "..", "PointIndex": 0}}},
+                    "components": {"Enemy": {"_area": "..", "_pointIndex": 0}}},
                    {"name": "Second", "template": "MeleeEnemy", "position": [14, 0, 10],
-                    "components": {"Enemy": {"Area": "..", "PointIndex": 1}}}]})";
+                    "components": {"Enemy": {"_area": "..", "_pointIndex": 1}}}]})";
     SceneObject& solo = Spawn(area);
     Step();
     const Handle<PatrolingArea> ring = solo.GetComponent<PatrolingArea>();
@@ -118,6 +118,26 @@ TEST_F(PatrolTest, AnEnemyReleasesItsOwnPointOnce) {
     Step();
     EXPECT_TRUE(ring->PointAt(0)->Occupied());
     EXPECT_FALSE(ring->PointAt(1)->Occupied());
+}
+
+// A guard placed by a free point of a recruiting ring joins it there, and one authored onto a ring sets off for
+// its own point even though joining the formation gave it a slot round the player.
+TEST_F(PatrolTest, PlacedGuardsTakeTheirPointsOnTheRing) {
+    Spawn(R"({"components": {"BindTransform": {"_transformVariable": "PlayerTransform"}}})");
+    SceneObject& yard = Spawn(R"({"name": "Yard", "components": {
+      "PatrolingArea": {"_points": ["./Q0", "./Q1"]},
+      "PatrolingManager": {"_patrolingArea": ".", "_recruitRadius": 1.5, "_enemyManager": "StreetEnemies"}},
+      "children": [{"name": "Q0", "position": [20, 0, 10], "components": {"PatrolPoint": {}}},
+                   {"name": "Q1", "position": [24, 0, 10], "components": {"PatrolPoint": {}}}]})");
+    SceneObject& guard = Spawn(R"({"template": "MeleeEnemy", "position": [24.5, 0, 10]})");
+    const Handle<Enemy> walker = Spawn(R"({"template": "MeleeEnemy", "position": [10, 0, 14]})").GetComponent<Enemy>();
+    walker->SetArea(yard.GetComponent<PatrolingArea>());
+    Step(2);
+    const auto& units = yard.GetComponent<PatrolingManager>()->Units();
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].Unit->Owner().Id(), guard.Id());
+    EXPECT_EQ(units[0].index, 1);
+    EXPECT_THAT(walker->PointPosition(), IsNear({20, 0, 10}));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
+#include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
 #include "Scripts/Enemy/Ranged/BulletPool.h"
 #include "Scripts/Enemy/Ranged/EnemyAIFirearmHandler.h"
 #include "Scripts/Enemy/Ranged/FirearmWeapon.h"
@@ -95,6 +98,34 @@ TEST_P(RiflemanTest, StoppingResetsAndAPauseHoldsEverything) {
     Time::SetScale(1);
     AimFor(2);
     EXPECT_EQ(shotTimes.size() - before, 5u);
+}
+
+// A burst aims and fires in the late step. The enemy's own graph gives one, and its burst is fired whole; a driver
+// that gives none, the behaviour tree's decorator, sees the attack end at once, unfired and failed.
+TEST_P(RiflemanTest, ABurstIsFiredOnlyUnderADriverThatGivesTheLateStep) {
+    SceneObject& underTree = Spawn(R"({"template": "RifleEnemy", "position": [2, 0, 0], "components": {
+        "EnemyWeaponMount": {"_weaponAsset": "Rifle"}, "GraphOwner": {"graph": {"$type": "BehaviourTree",
+          "root": {"$type": "ScriptedBehaviorDecorator"}}}}})");
+    Step();
+    int treeShots = 0;
+    underTree.GetComponent<EnemyAIFirearmHandler>()->OnFire.Subscribe(&listener, [&] { ++treeShots; });
+    std::vector<bool> ends;
+    const auto shoot = [&](SceneObject& enemy) {
+        EXPECT_TRUE(enemy.GetComponent<EnemyAttackSelector>()->TrySelectAndExecuteAttack());
+        auto attack = std::make_shared<AttackCommandNew>(&target->Owner());
+        attack->OnCommandCompleted.Subscribe(&listener, [&](bool success) { ends.push_back(success); });
+        EXPECT_TRUE(enemy.GetComponent<AIController>()->EnqueueCommand(attack));
+        return attack;
+    };
+    const auto treeAttack = shoot(underTree);
+    ASSERT_TRUE(RunUntil([&] { return treeAttack->CommandCompleted(); }, 0.5f));
+    EXPECT_EQ(ends, std::vector{false});
+    EXPECT_EQ(treeShots, 0);
+
+    const auto graphAttack = shoot(*rifleman);
+    ASSERT_TRUE(RunUntil([&] { return graphAttack->CommandCompleted(); }, 6));
+    EXPECT_EQ(ends, (std::vector{false, true}));
+    EXPECT_EQ(shotTimes.size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, RiflemanTest, testing::Values(30, 120));

@@ -4,6 +4,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Collider.h"
+#include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
 #include "Scripts/Enemy/Stealth/EnemyInvestigation.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -19,13 +20,17 @@ protected:
         Spawn(R"({"template": "AudioManager"})");
         watcher = Spawn(R"({"template": "MeleeEnemy"})").GetComponent<EnemyInvestigation>();
         Step();
-        Audio().OnPlayed.Subscribe(&listener, [this](const Voice& voice) { played.push_back(voice.clip->Name()); });
+        Audio().OnPlayed.Subscribe(&listener, [this](const Voice& voice) {
+            played.push_back(voice.clip->Name());
+            playedAt.push_back(voice.position);
+        });
     }
 
     PlayerDetectionManager& manager = *Assets().Load<PlayerDetectionManager>("PlayerDetection");
     BoolVariable& detected = *Assets().Load<BoolVariable>("IsPlayerDetected");
     Handle<EnemyInvestigation> watcher;
     std::vector<std::string> played;
+    std::vector<std::optional<Vec3>> playedAt;
 };
 
 // In plain view the meter fills until the alarm goes up; behind a wall it does not move.
@@ -44,6 +49,29 @@ TEST_F(PlayerDetectionManagerTest, AMeterFillsInViewAndRaisesTheAlarmButNotBehin
     EXPECT_TRUE(RunUntil([&] { return detected.Value(); }, 10));
     EXPECT_FLOAT_EQ(watcher->FillAmount(), 1);
     EXPECT_EQ(played.size(), 1u) << "the alarm call";
+}
+
+// Raised from elsewhere, the alarm is called by the first enemy still standing that a mission placed, else at the
+// player; the enemy whose meter ran full calls it itself.
+TEST_F(PlayerDetectionManagerTest, TheAlarmIsCalledByWhoeverFoundThePlayerOrAPlacedEnemyOrAtThePlayer) {
+    watcher->Owner().SetPosition({0, 0, 20});
+    EnemySpawnConfigSO& spawner = EnemySpawnConfigSO::Instance();
+    const Handle<Enemy> gone =
+        spawner.Spawn(CharacterCombatType::Melee, CharacterAssetReference("insurgent"), {}, WeaponHand::Right);
+    const Handle<Enemy> placed =
+        spawner.Spawn(CharacterCombatType::Melee, CharacterAssetReference("insurgent"), {}, WeaponHand::Right);
+    placed->Owner().SetPosition({3, 0, -30});
+    gone->Owner().DestroyNow();
+    detected.SetValue(true);
+    spawner.ClearSpawnedEnemies();
+    Step();
+    detected.SetValue(false);
+    detected.SetValue(true);
+    detected.SetValue(false);
+    watcher->Owner().SetPosition(kZero);
+    ASSERT_TRUE(RunUntil([&] { return detected.Value(); }, 10));
+    EXPECT_THAT(playedAt, testing::ElementsAre(testing::Optional(IsNear({3, 0, -30})),
+                                               testing::Optional(IsNear({0, 0, 6})), testing::Optional(IsNear(kZero))));
 }
 
 // A meter that lost sight holds, turns yellow and drains; nothing moves in a pause.

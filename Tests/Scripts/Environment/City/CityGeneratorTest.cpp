@@ -213,7 +213,7 @@ TEST_F(CityGeneratorTest, TrafficPointsStandAboutTheirSpacingApartAndJunctionsMe
             const float length = Distance(point->Owner().Position(), neighbour->Owner().Position());
             // Streets crossed on foot have no plain points; every other stretch is near the spacing.
             if (point->IsJunction() && neighbour->IsJunction()) {
-                EXPECT_EQ(point->trafficType, TrafficType::Pedestrian);
+                EXPECT_EQ(point->Owner().GetLayer(), Layer::Named("PavementPoint"));
                 EXPECT_LE(length, plan.avenueWidth + plan.pavementWidth);
             } else {
                 EXPECT_LT(length, spacing * 1.5f);

@@ -2,6 +2,7 @@
 #include "Scripts/Environment/City/TrafficGraph.h"
 #include "Scripts/Environment/Traffic/TrafficAI.h"
 #include "Scripts/Environment/Traffic/TrafficJunction.h"
+#include "Scripts/Environment/Traffic/TrafficPointDetector.h"
 #include "Scripts/Environment/Traffic/TrafficPoolingSystem.h"
 #include "Scripts/Environment/Traffic/TrafficSimulator.h"
 #include "Tests/Support/WorldTest.h"
@@ -26,6 +27,37 @@ TEST(TrafficPointTest, LanesKeepToTheRightOfTheirTravel) {
     };
     for (const auto& lane : cases)
         EXPECT_THAT(TrafficPoint::GetLaneOffset(lane.from, lane.to, lane.offset), IsNear(lane.expected));
+
+    // Each stream's usual lanes, mirrored against the stream.
+    const Vec3 from{0, 0, 0};
+    const Vec3 to{0, 0, 10};
+    EXPECT_THAT(TrafficPoint::GetCarLaneOffset(from, to, 0, true), IsNear({-5, 0, 0}));
+    EXPECT_THAT(TrafficPoint::GetCarLaneOffset(from, to, 1, true), IsNear({-9, 0, 0}));
+    EXPECT_THAT(TrafficPoint::GetCarLaneOffset(from, to, 0, false), IsNear({5, 0, 0}));
+    EXPECT_THAT(TrafficPoint::GetPedestrianLaneOffset(from, to, 0, true), IsNear({-18.5f, 0, 0}));
+    EXPECT_THAT(TrafficPoint::GetPedestrianLaneOffset(from, to, 1, true), IsNear({-16.5f, 0, 0}));
+    EXPECT_THAT(TrafficPoint::GetLaneCreationOffset(from, to), IsNear({-6.916122f, 0, 0}));
+    EXPECT_THAT(TrafficPoint::GetPedestrianLaneCreationOffset(from, to), IsNear({-17.5f, 0, 0}));
+}
+
+class TrafficStreamTest : public WorldTest {};
+
+TEST_F(TrafficStreamTest, AStreamLeftAtItsDefaultsRunsOnItsOwnLanes) {
+    Step();
+    const struct {
+        const char* type;
+        Vec3 lane0, lane1;
+        float lift;
+    } cases[] = {{"Car", {-5, 0, 0}, {-9, 0, 0}, 0}, {"Pedestrian", {-18.5f, 0, 0}, {-16.5f, 0, 0}, 0.259f}};
+    for (const auto& stream : cases) {
+        SCOPED_TRACE(stream.type);
+        const TrafficSimulator& simulator =
+            *Spawn(fmt::format(R"({{"components": {{"TrafficSimulator": {{"_trafficType": "{}"}}}}}})", stream.type))
+                 .GetComponent<TrafficSimulator>();
+        EXPECT_THAT(simulator.LaneOffset({0, 0, 0}, {0, 0, 10}, 0), IsNear(stream.lane0));
+        EXPECT_THAT(simulator.LaneOffset({0, 0, 0}, {0, 0, 10}, 1), IsNear(stream.lane1));
+        EXPECT_FLOAT_EQ(simulator.SpawnLift(), stream.lift);
+    }
 }
 
 /// A short street: P0 - P1 - J up +z, with J a junction whose exit E lies towards +x, where the graph ends, and a
@@ -181,6 +213,99 @@ TEST_F(TrafficAgentTest, AnAgentGivenBackGivesUpItsLaneAndItsWait) {
     pool.Return(*reused);
     EXPECT_EQ(log.TakeErrors().size(), 1u);
     EXPECT_EQ(pool.GetActiveCarCount(), 2);
+}
+
+TEST_F(TrafficAgentTest, ReleasingAllTrafficLeavesNoLaneHeldInAnyStream) {
+    SceneObject& walkers = Spawn(R"({"name": "Walkers", "components": {
+        "TrafficSimulator": {"_poolingSystem": ".", "_trafficType": "Pedestrian", "_speed": 1},
+        "TrafficPoolingSystem": {"_templates": ["WalkingGrocer"]}}})");
+    Step();
+    TrafficSimulator& walking = *walkers.GetComponent<TrafficSimulator>();
+    Put(Lane("P1", "J", 0), Z);
+    const Handle<TrafficAI> waiting = Put(Lane("P0", "P1", 0), Z);
+    walking.SpawnAgent(Lane("P0", "P1", 0), Z);
+    ASSERT_TRUE(RunUntil([&] { return waiting->IsWaiting(); }, 60));
+    ASSERT_EQ(walking.HeldPathCount(), 1u);
+
+    simulator.ReleaseAllTraffic();
+    EXPECT_EQ(simulator.HeldPathCount(), 0u);
+    EXPECT_EQ(walking.HeldPathCount(), 0u);
+    EXPECT_TRUE(TrafficPoolingSystem::GetActiveTrafficAIs().empty());
+    EXPECT_FALSE(log.Contains("Path removed"));
+    EXPECT_EQ(pool.GetActiveCarCount(), 0);
+    EXPECT_EQ(walkers.GetComponent<TrafficPoolingSystem>()->GetActiveCarCount(), 0);
+}
+
+/// A street of plain points on the road layer, and a spawn detector that the test carries from point to point.
+class TrafficDetectorTest : public WorldTest {
+protected:
+    TrafficDetectorTest() {
+        Step();
+        for (int i = 0; i < kPoints; ++i) {
+            points.push_back(Spawn(fmt::format(R"({{"name": "A{}", "layer": "TrafficPoint", "position": [0, 0, {}],
+                "components": {{"SphereCollider": {{"radius": 1, "isTrigger": true}}, "TrafficPoint": {{}}}}}})",
+                                               i, i * kSpacing))
+                                 .GetComponent<TrafficPoint>());
+            if (i > 0) {
+                points[i - 1]->SetNeighbour(AxisDirection::Z, points[i]);
+                points[i]->SetNeighbour(AxisDirection::ZNegative, points[i - 1]);
+            }
+        }
+        detector.GetComponent<TrafficPointDetector>()->trafficSimulator = simulator;
+        Step();
+    }
+
+    /// Puts the detector on the point's place long enough for the trigger to notice.
+    void Visit(Vec3 at) {
+        detector.SetPosition(at);
+        Step(2);
+    }
+
+    static constexpr int kPoints = 8;
+    static constexpr float kSpacing = 100;
+    std::vector<Handle<TrafficPoint>> points;
+    SceneObject& traffic = Spawn(R"({"name": "Cars", "components": {
+        "TrafficSimulator": {"_poolingSystem": ".", "_speed": 1},
+        "TrafficPoolingSystem": {"_templates": ["RedSaloon"]}}})");
+    SceneObject& detector = Spawn(R"({"name": "Detector", "layer": "TrafficDetector", "position": [500, 0, 50],
+        "components": {"SphereCollider": {"radius": 1, "isTrigger": true},
+            "TrafficPointDetector": {"useStaggeredSpawning": false}}})");
+    TrafficSimulator& simulator = *traffic.GetComponent<TrafficSimulator>();
+};
+
+TEST_F(TrafficDetectorTest, EveryFifthColliderThatEntersSpawnsAroundItsPoint) {
+    for (int i = 0; i < 4; ++i)
+        Visit(points[i]->Owner().Position());
+    EXPECT_TRUE(TrafficPoolingSystem::GetActiveTrafficAIs().empty());
+
+    // Both directions of both segments at A4, and nothing else; the cars that came are not counted.
+    Visit(points[4]->Owner().Position());
+    const std::vector<Handle<TrafficAI>> spawned = TrafficPoolingSystem::GetActiveTrafficAIs();
+    EXPECT_EQ(spawned.size(), 4u);
+    for (const Handle<TrafficAI>& car : spawned)
+        EXPECT_TRUE(car->HeldPath().from == points[4] || car->HeldPath().to == points[4]);
+
+    // A fifth collider without a point is reported, and the next entry spawns in its place.
+    for (int i = 0; i < 4; ++i)
+        Visit(points[i]->Owner().Position());
+    Spawn(R"({"name": "Stray", "layer": "TrafficPoint", "position": [600, 0, 0],
+        "components": {"SphereCollider": {"radius": 1, "isTrigger": true}}})");
+    Step();
+    Visit({600, 0, 0});
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Straydoesnt have TrafficWaypoint")));
+    EXPECT_EQ(TrafficPoolingSystem::GetActiveTrafficAIs().size(), 4u);
+    Visit(points[7]->Owner().Position());
+    EXPECT_EQ(TrafficPoolingSystem::GetActiveTrafficAIs().size(), 6u);
+}
+
+TEST_F(TrafficDetectorTest, SpawnPointsAreBothLanesBothWaysOfEachSegment) {
+    const std::vector<TrafficPointDetector::SpawnPointData> candidates =
+        TrafficPointDetector::GetSpawnPoints(*points[2]);
+    std::set<std::tuple<std::uint32_t, std::uint32_t, AxisDirection, int>> distinct;
+    for (const auto& candidate : candidates)
+        distinct.emplace(candidate.from.Id().index, candidate.to.Id().index, candidate.direction, candidate.index);
+    EXPECT_EQ(candidates.size(), 8u);
+    EXPECT_EQ(distinct.size(), 8u);
 }
 
 /// The whole city with its traffic, and a stand-in for the player that swings round a loop of streets.

@@ -2,6 +2,7 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Render/Gizmos.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
@@ -9,6 +10,8 @@ namespace varnel {
 namespace {
 
 constexpr float kRankedOut = 1000000;
+/// Metres.
+constexpr float kCandidateMarkRadius = 0.25f;
 constexpr std::array kCandidateAngles{0.0f, 90.0f, 180.0f, 270.0f};
 
 } // namespace
@@ -76,7 +79,7 @@ CharacterCombatType CombatAIBot::EnemyType() const {
     return _enemy ? _enemy->EnemyType : CharacterCombatType::Melee;
 }
 
-std::optional<Vec3> CombatAIBot::GetNewPosition() const {
+std::optional<Vec3> CombatAIBot::GetNewPosition(bool /*setDestination*/, bool drawGizmos) const {
     const Handle<SceneObject> player = _data ? _data->Player() : nullptr;
     if (!player)
         return std::nullopt;
@@ -84,19 +87,26 @@ std::optional<Vec3> CombatAIBot::GetNewPosition() const {
     const Vec3 away = Owner().Position() - center;
     const Vec3 u = Normalized(Vec3(away.x, 0, away.z));
     const float range = _data->RangeFor(EnemyType());
-    std::optional<Vec3> best;
-    float bestRanking = std::numeric_limits<float>::max();
+    std::vector<PointData> free;
     for (const float angle : kCandidateAngles) {
         const Vec3 candidate = center + AngleAxis(angle, kUp) * u * range;
-        if (CheckIfPointOccupied(candidate))
-            continue;
-        const float ranking = GetRanking(candidate);
-        if (ranking < bestRanking) {
-            bestRanking = ranking;
-            best = candidate;
+        const bool occupied = CheckIfPointOccupied(candidate);
+        if (drawGizmos) {
+            const Color color = occupied ? Colors::kRed : Colors::kBlue;
+            Gizmos::DrawLine(center, candidate, color);
+            Gizmos::DrawWireSphere(candidate, kCandidateMarkRadius, color);
         }
+        if (!occupied)
+            free.push_back({candidate, GetRanking(candidate)});
     }
-    return best;
+    // The earlier candidate wins a tie.
+    const auto best = std::ranges::min_element(free, {}, &PointData::Ranking);
+    return best == free.end() ? std::nullopt : std::optional(best->Position);
+}
+
+Vec3 CombatAIBot::GetNewPosition(Vec3 point, Vec3 center) const {
+    const Vec3 towards = point - center;
+    return center + Normalized(Vec3(towards.x, 0, towards.z)) * _data->SafeSpace;
 }
 
 bool CombatAIBot::CheckIfPointOccupied(Vec3 position, Handle<SceneObject>* collidedEnemy) const {

@@ -13,6 +13,12 @@ namespace varnel {
 class AIController;
 class CombatAIBot;
 
+/// A spot a bot might take, and how it ranks: lower is better.
+struct PointData {
+    Vec3 Position = kZero;
+    float Ranking = 0;
+};
+
 /// How long a bot has stood still, and the spot it was given around the player.
 struct CombatBotAIRepositioningHysteresis {
     /// Game seconds at which the bot last stopped or finished a move; infinity while a move runs.
@@ -71,8 +77,11 @@ public:
     [[nodiscard]] Handle<varnel::Enemy> Enemy() const { return _enemy; }
     [[nodiscard]] Handle<AIController> AiController() const { return _aiController; }
 
-    /// The best free spot around the player, or none when all four are taken or there is no player.
-    [[nodiscard]] std::optional<Vec3> GetNewPosition() const;
+    /// The best free spot around the player, or none when all four are taken or there is no player. `drawGizmos`
+    /// draws the four candidates, red when taken and blue when free; `setDestination` changes nothing.
+    [[nodiscard]] std::optional<Vec3> GetNewPosition(bool setDestination, bool drawGizmos) const;
+    /// `SafeSpace` from `center`, on the level line towards `point`.
+    [[nodiscard]] Vec3 GetNewPosition(Vec3 point, Vec3 center) const;
     /// Whether another bot's spot lies within SafeSpace of the position; that bot's object when so.
     [[nodiscard]] bool CheckIfPointOccupied(Vec3 position, Handle<SceneObject>* collidedEnemy = nullptr) const;
     /// Lower is better; a spot where the bot stands ranks last.

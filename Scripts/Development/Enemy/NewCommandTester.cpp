@@ -1,0 +1,45 @@
+#include "Scripts/Development/Enemy/NewCommandTester.h"
+
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/AI/Commands/CommandSequence.h"
+#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Player/Animation/AnimationSO.h"
+
+namespace varnel {
+namespace {
+
+constexpr float kArrivalDistance = 0.1f;
+/// Metres a second at which the walk's blend is full.
+constexpr float kBlendSpeed = 5;
+/// Share of the turn towards the way it walks, a second.
+constexpr float kTurnRate = 10;
+
+} // namespace
+
+VARNEL_REGISTER(NewCommandTester)
+
+void NewCommandTester::MoveAndPlayAnimation() {
+    const Handle<AIController> controller = GetComponent<AIController>();
+    if (!controller || !_targetPosition || !_movementAnimation) {
+        Log::Error("{} needs an AIController, a target and a movement animation", Owner().Name());
+        return;
+    }
+    const AnimationTransition& walk = _movementAnimation->Transition();
+    if (_moveToTransform)
+        controller->EnqueueCommand(std::make_shared<MoveToTransformCommand>(
+            _targetPosition, walk, 0.0f, kArrivalDistance, kBlendSpeed, false, true, kTurnRate));
+    else
+        controller->EnqueueCommand(std::make_shared<MoveToPositionCommand>(
+            _targetPosition->Position(), walk, kArrivalDistance, kBlendSpeed, true, kTurnRate));
+}
+
+void NewCommandTester::RunSequence() {
+    const Handle<AIController> controller = GetComponent<AIController>();
+    if (!controller || !_sequence) {
+        Log::Error("{} needs an AIController and a command sequence", Owner().Name());
+        return;
+    }
+    _sequence->EnqueueOn(*controller);
+}
+
+} // namespace varnel

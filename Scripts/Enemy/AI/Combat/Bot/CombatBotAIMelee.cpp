@@ -1,0 +1,7 @@
+#include "Scripts/Enemy/AI/Combat/Bot/CombatBotAIMelee.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(CombatBotAIMelee)
+
+} // namespace varnel

@@ -1,0 +1,7 @@
+#include "Scripts/Enemy/Patrol/EnemyPatrolingConfigSO.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(EnemyPatrolingConfigSO)
+
+} // namespace varnel
