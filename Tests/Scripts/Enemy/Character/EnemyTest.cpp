@@ -1,0 +1,45 @@
+#include "Scripts/Enemy/Character/Enemy.h"
+
+#include "Scripts/Core/Variables/StaticVariables.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Player/Animation/AttackerVictimAnimationSO.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace varnel {
+namespace {
+
+class EnemyTest : public WorldTest {};
+
+// The victim's side of a takedown: played out, the enemy dies of it and the takedown counts; broken off, the enemy
+// lives on, no longer taken down, and takes orders again.
+TEST_F(EnemyTest, ATakedownKillsWhenPlayedOutAndLetsTheVictimGoWhenBrokenOff) {
+    ASSERT_TRUE(AttackerVictimAnimationSO::Instance().SetAttackAnimation(AttackerVictimAnimationID::Takedown1));
+    for (const bool brokenOff : {false, true}) {
+        SCOPED_TRACE(brokenOff ? "broken off" : "played out");
+        SceneObject& object = Spawn(R"({"template": "MeleeEnemy"})");
+        Step();
+        const Handle<Enemy> enemy = object.GetComponent<Enemy>();
+        const Handle<AIController> queue = object.GetComponent<AIController>();
+        int counted = 0;
+        StaticVariables::OnTakedownPerformed().Subscribe(&object, [&] { ++counted; });
+        enemy->PrepareToTakenDown();
+        enemy->Takedown(kForward);
+        Step();
+        EXPECT_TRUE(enemy->BeingTakedown());
+        EXPECT_FALSE(queue->CanReceiveCommands);
+        if (brokenOff)
+            queue->ForceStopAndClearCommands();
+        else
+            EXPECT_TRUE(RunUntil([&] { return enemy->IsDead(); }, 10));
+        Step();
+        EXPECT_EQ(enemy->IsDead(), !brokenOff);
+        EXPECT_EQ(counted, brokenOff ? 0 : 1);
+        EXPECT_EQ(enemy->BeingTakedown(), !brokenOff);
+        EXPECT_EQ(queue->CanReceiveCommands, brokenOff);
+        object.DestroyNow();
+    }
+    EXPECT_EQ(log.Count("Failed to kill"), 1);
+}
+
+} // namespace
+} // namespace varnel
