@@ -53,7 +53,7 @@ void NavigationAgentTester::TestReachability() {
 void NavigationAgentTester::MoveToTarget() {
     if (!_agent || !targetDestination)
         return;
-    _isRunning = _agent->SetDestination(targetDestination->Position());
+    _agent->SetDestination(targetDestination->Position());
     Report("Moving to target...");
 }
 

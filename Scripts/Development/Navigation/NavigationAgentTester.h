@@ -29,7 +29,6 @@ private:
     bool testOnStart = true;
     Handle<Template> pathMarker;
     Handle<NavigationAgent> _agent;
-    bool _isRunning = false;
     std::vector<Handle<SceneObject>> _markers;
 
     VARNEL_CLASS(NavigationAgentTester, Component, targetDestination, statusText, testOnStart, pathMarker,
