@@ -144,5 +144,29 @@ TEST_P(AttackStateTest, AHitWithoutAReactionLogsAndFinishes) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, AttackStateTest, testing::Values(30, 120));
 
+/// The fight's graph with no way out of the attack but the state finishing.
+class AttackStateEndTest : public CombatWorldTest {
+protected:
+    AttackStateEndTest()
+        : CombatWorldTest(50, R"([
+      {"$type": "StateMachine", "$name": "FightGraph", "states": {
+        "Idle": {"$type": "StateBase",
+          "transitions": [{"to": "Attack", "when": [{"$type": "CheckBoolVar", "valueA": "AttackTrigger"}]}]},
+        "Attack": {"$type": "AttackState", "_inputEnemyTarget": "CurrentEnemyTarget",
+          "_attackBoolTrigger": "AttackTrigger", "_combatAnimatorHandler": "PlayerCombos",
+          "_lockedEnemy": "UnderAttackEnemy", "transitions": [{"to": "Idle", "finished": true}]}}}])") {}
+};
+
+// A blow that has played out does not end the attack state: only the graph's transitions do.
+TEST_F(AttackStateEndTest, APlayedOutBlowLeavesTheStateToTheGraph) {
+    const Handle<CharacterBase> enemy = SpawnBrawler({0, 0, 1.6f});
+    Step();
+    target->SetValue(&enemy->Owner());
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Attack"; }, 1));
+    Run(3);
+    EXPECT_EQ(Current(), "Attack");
+}
+
 } // namespace
 } // namespace varnel
