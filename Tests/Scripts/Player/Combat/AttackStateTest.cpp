@@ -142,6 +142,20 @@ TEST_P(AttackStateTest, AHitWithoutAReactionLogsAndFinishes) {
     EXPECT_GT(player->Position().z - start.z, 0.2f);
 }
 
+// The slide follows the blow's own direction: one that comes up from below lifts the hero as it pushes.
+TEST_P(AttackStateTest, AHitSlidesTheHeroAlongTheBlowUpOrDown) {
+    const Vec3 start = player->Position();
+    player->GetComponent<CharacterBase>()->TakeDamage(5, Normalized(Vec3{0, 1, 1}), AttackType::AttackFromFront);
+    Step();
+    ASSERT_EQ(Current(), "Hit");
+    float highest = start.y;
+    for (int frame = 0; frame < framesPerSecond && Current() == "Hit"; ++frame) {
+        Step();
+        highest = std::max(highest, player->Position().y);
+    }
+    EXPECT_GT(highest - start.y, 0.1f);
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, AttackStateTest, testing::Values(30, 120));
 
 /// The fight's graph with no way out of the attack but the state finishing.
