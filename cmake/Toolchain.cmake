@@ -10,6 +10,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # ccache reads g++'s precompiled headers only through this. g++ 12 reports the warnings after it inside
     # std::string and std::vector where nothing is wrong.
     add_compile_options(-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+else()
+    # libstdc++ 12's stable_sort calls its own deprecated get_temporary_buffer, which clang reports; g++ still warns
+    # of deprecated names in this code.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 # Vectors and rotations start as zero and identity. That gives them copy constructors, which is no reason to warn.
 add_compile_options(-Wno-range-loop-construct)
