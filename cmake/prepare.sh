@@ -38,5 +38,6 @@ install_packages() {
 prepare() {
     install_packages
     [ -e "$build/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build "$build" --parallel "${VARNEL_JOBS:-$(nproc)}" --target "$@" | sed '/^ninja: no work to do/d'
+    cmake --build "$build" --parallel "${VARNEL_JOBS:-$(nproc)}" --target "$@" |
+        sed '/^ninja: no work to do/d; /Re-checking globbed directories/d'
 } >&2
