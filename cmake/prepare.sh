@@ -17,15 +17,27 @@ install_packages() {
         grep -qxF "$package installed" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages. As root, run: apt-get install ${missing[*]}"
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # dpkg tells of every package it unpacks and sets up: that is shown only if the install fails.
+    local log
+    log=$(mktemp)
     "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+        >"$log" 2>&1 || { cat "$log"; rm -f "$log"; return 1; }
+    rm -f "$log"
 }
 
 # prepare TARGET...
 prepare() {
     install_packages
-    [ -e "$build/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING
-    cmake --build "$build" --parallel "${VARNEL_JOBS:-$(nproc)}" --target "$@" | sed '/^ninja: no work to do/d'
+    [ -e "$build/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build "$build" --parallel "${VARNEL_JOBS:-$(nproc)}" --target "$@" |
+        sed '/^ninja: no work to do/d; /Re-checking globbed directories/d'
 } >&2

@@ -86,7 +86,8 @@ void EventBase::Dispatch(void* arguments, bool guardEach) const {
     if (!_state)
         return;
     const State::RaiseScope scope(_state);
-    for (std::size_t i = 0, count = scope.state->slots.size(); i < count; ++i) {
+    // By index up to the count at the start: a handler may subscribe, which grows and may move the vector.
+    for (std::size_t i = 0, count = scope.state->slots.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         const State::Slot& slot = *scope.state->slots[i];
         const Object* owner = slot.owner.Resolve();
         if (owner && guardEach)

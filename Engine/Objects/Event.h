@@ -19,6 +19,7 @@ public:
     EventBase() = default;
     /// Subscribers stay with the event they chose: a copy starts empty, and assigning changes nothing.
     EventBase(const EventBase&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning changes nothing, to itself neither
     EventBase& operator=(const EventBase&) { return *this; }
     ~EventBase();
 

@@ -53,11 +53,15 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
-    static inline std::vector<Slot> _slots{1};
-    static inline std::vector<std::uint32_t> _freeSlots;
+    // Defined below the class: their initialisers need Slot complete.
+    static std::vector<Slot> _slots;
+    static std::vector<std::uint32_t> _freeSlots;
 
     ObjectId _id;
 };
+
+inline std::vector<Object::Slot> Object::_slots{1};
+inline std::vector<std::uint32_t> Object::_freeSlots;
 
 inline Object* ObjectId::Resolve() const {
     const Object::Slot& slot = Object::_slots.data()[index];
@@ -72,7 +76,7 @@ template <class Callback>
 void RunGuarded(const Object& owner, Callback&& callback) {
     const ObjectId id = owner.Id();
     try {
-        callback();
+        std::forward<Callback>(callback)();
     } catch (const std::exception&) {
         LogCallbackFailure(id);
     }

@@ -41,7 +41,7 @@ Color NamedColor(const std::string& name, const ContentReader& reader) {
     if (!color && reader.Resolver())
         color = reader.Resolver()->FindColor(name);
     if (!color)
-        throw JsonError(fmt::format("\"{}\" is neither \"#rrggbb\" nor a colour of the palette", name));
+        throw JsonError(fmt::format(R"("{}" is neither "#rrggbb" nor a colour of the palette)", name));
     return *color;
 }
 

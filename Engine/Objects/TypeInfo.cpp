@@ -100,7 +100,7 @@ std::string PlainTypeName(const std::type_info& type) {
     std::string name = boost::core::demangle(type.name());
     std::erase(name, '*');
     const std::size_t scope = name.rfind("::", name.find('<'));
-    return scope == name.npos ? name : name.substr(scope + 2);
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 } // namespace varnel

@@ -6,8 +6,16 @@
 namespace varnel {
 namespace {
 
-bool Contains(std::span<const Handle<Collider>> colliders, const Handle<Collider>& collider) {
-    return std::ranges::find(colliders, collider.Id(), &Handle<Collider>::Id) != colliders.end();
+/// A large trigger holds hundreds of colliders, so membership is looked up in a sorted copy of their ids.
+void SortIds(std::span<const Handle<Collider>> colliders, std::vector<ObjectId>& ids) {
+    ids.clear();
+    for (const Handle<Collider>& collider : colliders)
+        ids.push_back(collider.Id());
+    std::ranges::sort(ids);
+}
+
+bool Contains(std::span<const ObjectId> sortedIds, const Handle<Collider>& collider) {
+    return std::ranges::binary_search(sortedIds, collider.Id());
 }
 
 } // namespace
@@ -53,16 +61,18 @@ void Simulation::UpdateTrigger(Collider& collider) {
     _entered.clear();
     watch.inside.clear();
 
+    SortIds(_wereInside, _sortedIds);
     const LayerMask layers = PhysicsSettings::Current().CollidingWith(collider.Owner().GetLayer());
     for (const NearbyCollider& nearby : Service<CollisionScene>().Overlap(collider.GetVolume(), {layers})) {
         const Collider& other = nearby.proxy->collider;
         if (&other.Owner() == &collider.Owner() || !(collider.isTrigger || other.isTrigger))
             continue;
         watch.inside.push_back(Handle<Collider>::FromId(other.Id()));
-        if (!Contains(_wereInside, watch.inside.back()))
+        if (!Contains(_sortedIds, watch.inside.back()))
             _entered.push_back(watch.inside.back());
     }
-    std::erase_if(_wereInside, [&](const Handle<Collider>& other) { return Contains(watch.inside, other); });
+    SortIds(watch.inside, _sortedIds);
+    std::erase_if(_wereInside, [&](const Handle<Collider>& other) { return Contains(_sortedIds, other); });
 
     const auto announce = [&](const Event<Collider&>& event, std::span<const Handle<Collider>> others) {
         for (const Handle<Collider>& other : others)

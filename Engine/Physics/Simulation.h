@@ -25,6 +25,7 @@ private:
     std::vector<Handle<Collider>> _watched;
     std::vector<Handle<Collider>> _wereInside;
     std::vector<Handle<Collider>> _entered;
+    std::vector<ObjectId> _sortedIds;
 };
 
 } // namespace varnel

@@ -225,7 +225,8 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
         const Bounds bounds = renderer->WorldBounds();
         const float distance = DistanceToBounds(bounds, frame.cameraPosition);
         const bool isNear = renderer->drawDistance <= 0 || distance <= renderer->drawDistance * quality.detailScale;
-        const bool isVisible = isNear && frustum.Intersects(bounds);
+        const bool isAroundCamera = renderer->hidesAroundCamera && distance <= camera.nearClipPlane;
+        const bool isVisible = isNear && !isAroundCamera && frustum.Intersects(bounds);
         const bool castsShadow = isNear && hasShadows && renderer->castsShadows && shadowFrustum.Intersects(bounds);
         if (!isVisible && !castsShadow) {
             ++_report.culledRenderers;

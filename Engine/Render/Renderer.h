@@ -22,6 +22,9 @@ public:
     float drawDistance = 0;
     /// With any lightmap, the surface takes the scene's street glow (see RenderSettings).
     int lightmapIndex = kNoLightmap;
+    /// Not drawn, though its shadow still is, while the camera is inside its bounds or within its near plane of them:
+    /// a character that the camera passes through would otherwise fill the screen with its inside.
+    bool hidesAroundCamera = false;
 
     [[nodiscard]] virtual Bounds WorldBounds() const = 0;
     /// Makes `material` a copy that only this renderer uses and that ends with it, unless it already is.
@@ -33,7 +36,7 @@ public:
 private:
     std::unique_ptr<Material> _ownMaterial;
 
-    VARNEL_CLASS(Renderer, Component, material, tint, castsShadows, drawDistance, lightmapIndex)
+    VARNEL_CLASS(Renderer, Component, material, tint, castsShadows, drawDistance, lightmapIndex, hidesAroundCamera)
 };
 
 } // namespace varnel

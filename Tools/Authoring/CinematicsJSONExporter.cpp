@@ -1,5 +1,6 @@
 #include "Tools/Authoring/CinematicsJSONExporter.h"
 
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/MissionSystem/Cinematics/MoveCinematics.h"
 #include "Scripts/MissionSystem/Cinematics/SimpleCinematics.h"
@@ -52,15 +53,21 @@ std::size_t Length(const Json& array) {
     return array.IsArray() ? array.AsArray().size() : 0;
 }
 
-bool Write(const std::filesystem::path& path, const Json& json, std::string_view success, std::string_view failure) {
+/// Builds the document and writes it whole, making the folder when missing. A failure of either is logged after
+/// `failure` and answered with false; nothing is thrown.
+template <class Build>
+std::optional<Json> Export(const std::filesystem::path& path, std::string_view success, std::string_view failure,
+                           Build build) {
     try {
-        if (!WriteExport(path, json.Dump(kIndent)))
-            return false;
+        Json json = build();
+        if (path.has_parent_path())
+            std::filesystem::create_directories(path.parent_path());
+        WriteFileAtomically(path, json.Dump(kIndent));
         Log::Info("{}{}", success, path.string());
-        return true;
+        return json;
     } catch (const std::exception& error) {
         Log::Error("{}{}", failure, error.what());
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -138,12 +145,12 @@ bool CinematicsJSONExporter::ExportToJSON() const {
         Log::Error("CinematicsDataSO is not assigned!");
         return false;
     }
-    const Json json = FullForm(*cinematicsDataSO);
-    if (!Write(outputPath, json,
-               "CinematicsDataSO exported successfully to: ", "Error exporting CinematicsDataSO to JSON: "))
-        return false;
-    Log::Info("Exported {} NPCs and {} cinematics", Length(json["npcsToSpawn"]), Length(json["cinematics"]));
-    return true;
+    const std::optional<Json> json =
+        Export(outputPath, "CinematicsDataSO exported successfully to: ", "Error exporting CinematicsDataSO to JSON: ",
+               [&] { return FullForm(*cinematicsDataSO); });
+    if (json)
+        Log::Info("Exported {} NPCs and {} cinematics", Length((*json)["npcsToSpawn"]), Length((*json)["cinematics"]));
+    return json.has_value();
 }
 
 bool CinematicsJSONExporter::ExportMultipleToJSON() const {
@@ -151,12 +158,14 @@ bool CinematicsJSONExporter::ExportMultipleToJSON() const {
         Log::Error("CinematicsDataSO is not assigned!");
         return false;
     }
-    const Json scene = ShortForm(*cinematicsDataSO);
-    if (!Write(outputPath, Json::Array{scene},
-               "Multiple CinematicsDataSO exported successfully to: ", "Error exporting CinematicsDataSO to JSON: "))
-        return false;
-    Log::Info("Exported {} NPCs and {} cinematics", Length(scene["npcsToSpawn"]), Length(scene["cinematics"]));
-    return true;
+    const std::optional<Json> json = Export(
+        outputPath, "Multiple CinematicsDataSO exported successfully to: ",
+        "Error exporting CinematicsDataSO to JSON: ", [&] { return Json(Json::Array{ShortForm(*cinematicsDataSO)}); });
+    if (json) {
+        const Json& scene = json->AsArray().front();
+        Log::Info("Exported {} NPCs and {} cinematics", Length(scene["npcsToSpawn"]), Length(scene["cinematics"]));
+    }
+    return json.has_value();
 }
 
 bool CinematicsJSONExporter::ExportAllFromContainer() const {
@@ -170,15 +179,18 @@ bool CinematicsJSONExporter::ExportAllFromContainer() const {
         Log::Error("CinematicsContainerSO is not available or has no data!");
         return false;
     }
-    Json scenes = Json::Array{};
-    for (const auto& [id, scene] : container->CinematicsData)
-        if (scene)
-            scenes.Push(ShortForm(*scene));
-    if (!Write(outputPath, scenes, "All CinematicsDataSO from container exported successfully to: ",
-               "Error exporting CinematicsDataSO from container: "))
-        return false;
-    Log::Info("Exported {} cinematics data sets", Length(scenes));
-    return true;
+    const std::optional<Json> scenes =
+        Export(outputPath, "All CinematicsDataSO from container exported successfully to: ",
+               "Error exporting CinematicsDataSO from container: ", [&] {
+                   Json all = Json::Array{};
+                   for (const auto& [id, scene] : container->CinematicsData)
+                       if (scene)
+                           all.Push(ShortForm(*scene));
+                   return all;
+               });
+    if (scenes)
+        Log::Info("Exported {} cinematics data sets", Length(*scenes));
+    return scenes.has_value();
 }
 
 bool CinematicsJSONExporter::PreviewJSON() const {
@@ -186,9 +198,15 @@ bool CinematicsJSONExporter::PreviewJSON() const {
         Log::Error("CinematicsDataSO is not assigned!");
         return false;
     }
-    Log::Info("Preview of JSON output:");
-    Log::Info("{}", ShortForm(*cinematicsDataSO).Dump(kIndent));
-    return true;
+    try {
+        const std::string text = ShortForm(*cinematicsDataSO).Dump(kIndent);
+        Log::Info("Preview of JSON output:");
+        Log::Info("{}", text);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Error creating JSON preview: {}", error.what());
+        return false;
+    }
 }
 
 } // namespace varnel

@@ -386,11 +386,14 @@ void Autopilot::Act() {
     if (!IsInPlay(_state) || _state["player"].IsNull() || IsWatching(_state))
         return LetGo();
     const Vec3 player = PlayerPosition(_state);
-    const Json* enemy = Nearest(LiveEnemies(_state), player).first;
+    const auto [enemy, enemyDistance] = Nearest(LiveEnemies(_state), player);
     const bool isDetected = _state["detected"] == Json(true);
     const bool isFight = StepOf(_state) == "CombatMissionStep";
     const Json* target = Nearest(Targets(_state), player).first;
-    // The lock-on, without which no blow lands, works only in a mission's fight: elsewhere enemies are outrun.
+    // Only a mission's fight is fought: elsewhere enemies are outrun. A fight that starts across the city is reached
+    // on the web first.
+    if (enemy && isFight && enemyDistance > kToAPlace.from)
+        return GoTo(VectorOf((*enemy)["position"]), kToAPlace.until, false);
     if (enemy && isFight)
         return isDetected ? Fight(*enemy) : Sneak(*enemy);
     if (target)

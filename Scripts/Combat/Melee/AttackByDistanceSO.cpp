@@ -8,23 +8,45 @@ namespace {
 constexpr float kNeverUsed = -999;
 constexpr float kLightestWeight = 0.1f;
 
+/// Raises `value` to `least`, naming the field when it was below.
+void AtLeast(ContentReader& reader, std::string_view field, float& value, float least) {
+    if (value >= least)
+        return;
+    reader.Error(field, fmt::format("{} is below {}; {} is used", value, least, least));
+    value = least;
+}
+
+// A table written by hand is checked as it loads, and each fault is mended so that the fight still works: ranges the
+// right way round, nothing negative, every attack some weight.
+void Check(ContentReader& reader, DistanceBasedAttack& attack) {
+    if (attack.minRange > attack.maxRange) {
+        reader.Error("minRange",
+                     fmt::format("{} is above maxRange {}; maxRange is used", attack.minRange, attack.maxRange));
+        attack.minRange = attack.maxRange;
+    }
+    AtLeast(reader, "minRange", attack.minRange, 0);
+    AtLeast(reader, "maxRange", attack.maxRange, 0);
+    AtLeast(reader, "cooldown", attack.cooldown, 0);
+    AtLeast(reader, "weight", attack.weight, kLightestWeight);
+    if (!attack.attackAnimation)
+        reader.Error("attackAnimation", fmt::format("attack {} has none", attack.attackName));
+}
+
 } // namespace
 
 VARNEL_REGISTER(AttackByDistanceSO)
 
-// The table is made sound as it loads: ranges the right way round, nothing negative, every attack some weight.
 void AttackByDistanceSO::OnLoaded(ContentReader& reader) {
     CustomAsset::OnLoaded(reader);
-    for (AttackCategory& category : AttackCategories)
-        for (DistanceBasedAttack& attack : category.attacks) {
-            attack.minRange = std::max(std::min(attack.minRange, attack.maxRange), 0.0f);
-            attack.maxRange = std::max(attack.maxRange, 0.0f);
-            attack.cooldown = std::max(attack.cooldown, 0.0f);
-            attack.weight = std::max(attack.weight, kLightestWeight);
-            if (!attack.attackAnimation)
-                reader.Error("attackAnimation",
-                             fmt::format("attack {} of {} has none", attack.attackName, category.categoryName));
+    const ContentReader::Scope categories(reader, "AttackCategories");
+    for (std::size_t c = 0; c < AttackCategories.size(); ++c) {
+        const ContentReader::Scope category(reader, c);
+        const ContentReader::Scope attacks(reader, "attacks");
+        for (std::size_t a = 0; a < AttackCategories[c].attacks.size(); ++a) {
+            const ContentReader::Scope attack(reader, a);
+            Check(reader, AttackCategories[c].attacks[a]);
         }
+    }
 }
 
 void AttackByDistanceSO::Deinitialize() {

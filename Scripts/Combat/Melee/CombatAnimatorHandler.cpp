@@ -37,4 +37,8 @@ Handle<CombatAttackData> CombatAttackDataDictionarySO::GetFirstTransition() cons
     return _dict.empty() ? nullptr : _dict.begin()->second;
 }
 
+Handle<CombatAttackData> CombatAttackDataDictionarySO::Transition() const {
+    throw std::logic_error("CombatAttackDataDictionarySO.Transition is not implemented");
+}
+
 } // namespace varnel

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] Handle<CombatAttackData> GetTransition(std::string_view key) const;
     /// The first entry, or null when there is none.
     [[nodiscard]] Handle<CombatAttackData> GetFirstTransition() const;
+    /// Not available: reading it throws std::logic_error.
+    [[nodiscard]] Handle<CombatAttackData> Transition() const;
 
 private:
     OrderedMap<std::string, Handle<CombatAttackData>> _dict;

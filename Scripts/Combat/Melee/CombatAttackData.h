@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Math/Curve.h"
 #include "Engine/Math/Vector.h"
 #include "Scripts/Combat/Skills/SkillData.h"
 
@@ -10,6 +11,10 @@ VARNEL_DEFINE_ENUM(AttackingLimb, None, LeftFoot, RightFoot, LeftHand, RightHand
 
 /// One phase of an attack, up to one of its animation's attack events.
 struct AttackConfiguration {
+    AttackConfiguration() = default;
+    /// `time` is also the attack point's travel.
+    AttackConfiguration(std::string name, float time) : Name(std::move(name)), Time(time), GuestLerpDuration(time) {}
+
     std::string Name;
     /// Seconds; only reported.
     float Time = 0;
@@ -29,6 +34,17 @@ struct AttackConfiguration {
 
     VARNEL_RECORD(AttackConfiguration, Name, Time, AttackingLimb, GuestPosition, GuestLerpDuration, IsLerping,
                   HostMoveTowardsSpeed, LerpingDuration, LerpDistToTarget)
+};
+
+/// A stretch of an attack's animation during which the attacker moves at `moveSpeed` metres a second, scaled by the
+/// curve over the stretch. Authored for attacks that move themselves; no attack of the game does.
+struct AttackMovementPhase {
+    float moveSpeed = 0;
+    float normalizedStartTime = 0;
+    float normalizedEndTime = 0;
+    Curve speedCurve = Curve::Linear(0, 1, 1, 1);
+
+    VARNEL_RECORD(AttackMovementPhase, moveSpeed, normalizedStartTime, normalizedEndTime, speedCurve)
 };
 
 class CombatAttackData;

@@ -1,6 +1,7 @@
 #include "Scripts/Combat/Melee/PlayerMeleeAttack.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/FullBodyIK.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Melee/AttackExecution.h"
@@ -20,6 +21,13 @@ constexpr std::array<std::pair<AttackingLimb, HumanBone>, 4> kLimbBones{{
     {AttackingLimb::RightHand, HumanBone::RightHand},
     {AttackingLimb::LeftFoot, HumanBone::LeftFoot},
     {AttackingLimb::RightFoot, HumanBone::RightFoot},
+}};
+
+constexpr std::array<std::pair<AttackingLimb, FullBodyEffector>, 4> kLimbEffectors{{
+    {AttackingLimb::LeftHand, FullBodyEffector::LeftHand},
+    {AttackingLimb::RightHand, FullBodyEffector::RightHand},
+    {AttackingLimb::LeftFoot, FullBodyEffector::LeftFoot},
+    {AttackingLimb::RightFoot, FullBodyEffector::RightFoot},
 }};
 
 } // namespace
@@ -42,6 +50,14 @@ void PlayerMeleeAttack::GetFromAnimator() {
         return;
     for (const auto& [limb, bone] : kLimbBones)
         _attackingLimbs[limb] = animator->GetBone(bone);
+}
+
+void PlayerMeleeAttack::GetFromFullBodyIK() {
+    const Handle<FullBodyIK> solver = GetComponent<FullBodyIK>();
+    if (!solver)
+        return;
+    for (const auto& [limb, effector] : kLimbEffectors)
+        _attackingLimbs[limb] = solver->Bone(effector);
 }
 
 Handle<SceneObject> PlayerMeleeAttack::EnemyInReach() const {

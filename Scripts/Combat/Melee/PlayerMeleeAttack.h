@@ -20,6 +20,8 @@ public:
 
     /// Refills the limbs from the humanoid bones of the model's Animator.
     void GetFromAnimator();
+    /// Refills the limbs from the hands and feet that the FullBodyIK on the same object works on.
+    void GetFromFullBodyIK();
     /// A one-off punch effect at the execution's point, not kept.
     void SpawnPunchFXAtAttackPoint(const AttackExecution& attackExecution) const;
     /// The effect object of a limb; absent before its first blow.
@@ -37,7 +39,7 @@ private:
     OrderedMap<AttackingLimb, Handle<ParticleSystem>> m_attackingLimbsFX;
     Handle<TransformVariable> _underAttackEnemy;
 
-    VARNEL_CLASS(PlayerMeleeAttack, MeleeAttack, _attackingLimbs, _underAttackEnemy)
+    VARNEL_CLASS(PlayerMeleeAttack, MeleeAttack, _attackingLimbs, _underAttackEnemy, GetFromAnimator, GetFromFullBodyIK)
 };
 
 } // namespace varnel

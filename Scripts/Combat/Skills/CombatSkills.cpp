@@ -69,8 +69,8 @@ void TeleportationSkill::OnReachedTarget() const {
 void TeleportationSkill::MoveToTarget() {
     if (!mTrail && mSource)
         if (const Handle<SceneObject> effect = EffectInstance())
-            // Under the user, whose body the afterimages copy.
-            mTrail = &Instantiate(*effect, mSource->Position(), kIdentity, mSource);
+            // Apart from the user: its afterimages copy the body that its content names, wherever that goes.
+            mTrail = &Instantiate(*effect, mSource->Position(), kIdentity);
     if (const Handle<MeshTrail> trail = Trail())
         trail->Play();
 }

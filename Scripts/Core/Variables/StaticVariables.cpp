@@ -15,6 +15,7 @@ struct Hub {
     Event<SkillData&> aerialSkillPerformed;
     Event<Enemy&> enemyHit;
     Event<bool> gamePauseStateChanged;
+    Event<> resumePressed;
     std::array<Handle<Collider>, StaticVariables::kCachedHitColliderCount> cachedHitColliders;
 };
 
@@ -47,6 +48,10 @@ Event<Enemy&>& StaticVariables::OnEnemyHit() {
 
 Event<bool>& StaticVariables::OnGamePauseStateChanged() {
     return TheHub().gamePauseStateChanged;
+}
+
+Event<>& StaticVariables::OnResumePressed() {
+    return TheHub().resumePressed;
 }
 
 std::span<Handle<Collider>, StaticVariables::kCachedHitColliderCount> StaticVariables::CachedHitColliders() {

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] static Event<Enemy&>& OnEnemyHit();
     /// True while the main menu pauses the game.
     [[nodiscard]] static Event<bool>& OnGamePauseStateChanged();
+    /// The main menu's resume press, kept here so that the services below the menus can hear it.
+    [[nodiscard]] static Event<>& OnResumePressed();
 
     /// The result buffer of overlap queries that must not allocate. Read what the query reports before the next
     /// query; keep nothing from it.

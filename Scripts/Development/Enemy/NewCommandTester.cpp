@@ -1,8 +1,10 @@
 #include "Scripts/Development/Enemy/NewCommandTester.h"
 
+#include "Scripts/Combat/Melee/CombatAttackData.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/CommandSequence.h"
 #include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/PlayRootlikeAnimationCommand.h"
 #include "Scripts/Player/Animation/AnimationSO.h"
 
 namespace varnel {
@@ -40,6 +42,16 @@ void NewCommandTester::RunSequence() {
         return;
     }
     _sequence->EnqueueOn(*controller);
+}
+
+void NewCommandTester::KnockBack() {
+    const Handle<AIController> controller = GetComponent<AIController>();
+    if (!controller || !_knockbackAttack) {
+        Log::Error("{} needs an AIController and a knock-back attack", Owner().Name());
+        return;
+    }
+    controller->EnqueueCommand(std::make_shared<PlayRootlikeAnimationCommand>(Handle<SceneObject>::FromId(Owner().Id()),
+                                                                              -Owner().Forward(), _knockbackAttack));
 }
 
 } // namespace varnel

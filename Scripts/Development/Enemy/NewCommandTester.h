@@ -6,9 +6,10 @@
 namespace varnel {
 
 class AnimationSO;
+class CombatAttackData;
 class CommandSequence;
 
-/// Tries the walking commands and written command sequences on the enemy it sits on.
+/// Tries the walking and knock-back commands and written command sequences on the enemy it sits on.
 class NewCommandTester : public Component {
 public:
     /// Walks the enemy to `_targetPosition` with `_movementAnimation`, turning along the way it goes: following the
@@ -16,15 +17,18 @@ public:
     void MoveAndPlayAnimation();
     /// Queues the commands of `_sequence`.
     void RunSequence();
+    /// Knocks the enemy back, away from where it faces, with `_knockbackAttack`.
+    void KnockBack();
 
 private:
     Handle<AnimationSO> _movementAnimation;
     Handle<SceneObject> _targetPosition;
     bool _moveToTransform = false;
     Handle<CommandSequence> _sequence;
+    Handle<CombatAttackData> _knockbackAttack;
 
     VARNEL_CLASS(NewCommandTester, Component, _movementAnimation, _targetPosition, _moveToTransform, _sequence,
-                 MoveAndPlayAnimation, RunSequence)
+                 _knockbackAttack, MoveAndPlayAnimation, RunSequence, KnockBack)
 };
 
 } // namespace varnel

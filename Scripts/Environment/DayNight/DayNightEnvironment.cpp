@@ -64,8 +64,7 @@ void DayNightEnvironment::Start() {
     dayNightManager = Scenes().FindComponent<DayNightManager>();
     if (!dayNightManager)
         return Log::Error("DayNightEnvironment: No DayNightManager found in the scene!");
-    if (!windZone)
-        windZone = Scenes().FindComponent<WindZone>();
+    windZone = Scenes().FindComponent<WindZone>();
     dayNightManager->onDayStart.Subscribe(this, [] { Log::Info("Environment: Day started - updating effects"); });
     dayNightManager->onNightStart.Subscribe(this, [] { Log::Info("Environment: Night started - updating effects"); });
     dayNightManager->onSunriseStart.Subscribe(this,

@@ -105,12 +105,13 @@ private:
 
     Handle<DayNightManager> dayNightManager;
     TimeOfDay lastTimeOfDay = TimeOfDay::Day;
+    /// The scene's first, found at start.
     Handle<WindZone> windZone;
 
     VARNEL_CLASS(DayNightEnvironment, Component, environmentEffects, streetLights, streetLightIntensity,
                  streetLightColor, buildingLights, buildingLightIntensity, buildingLightColor, enableDynamicFog,
                  dayFogDensity, nightFogDensity, sunriseFogDensity, sunsetFogDensity, enableDynamicWind,
-                 dayWindIntensity, nightWindIntensity, windZone, SetStreetLightIntensity, SetBuildingLightIntensity)
+                 dayWindIntensity, nightWindIntensity, SetStreetLightIntensity, SetBuildingLightIntensity)
 };
 
 } // namespace varnel

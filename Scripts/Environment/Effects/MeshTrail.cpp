@@ -18,12 +18,17 @@ void MeshTrail::Play() {
         mActivateTrailRoutine = StartRoutine(ActivateTrail());
 }
 
+Handle<SceneObject> MeshTrail::Body() const {
+    const Handle<SceneObject> target = _targetTransform ? _targetTransform->Value() : nullptr;
+    return target ? target : Handle<SceneObject>(&Owner());
+}
+
 Routine MeshTrail::ActivateTrail() {
     if (mSkinnedMeshRenderers.empty())
-        mSkinnedMeshRenderers = Owner().GetComponentsInChildren<SkinnedMeshRenderer>();
+        mSkinnedMeshRenderers = Body()->GetComponentsInChildren<SkinnedMeshRenderer>();
     for (float left = _activeTime; left > kTimeTolerance;
          left -= _meshRefreshRate > 0 ? _meshRefreshRate : Time::Delta()) {
-        const Handle<SceneObject> place = _targetTransform ? _targetTransform->Value() : nullptr;
+        const Handle<SceneObject> place = Body();
         for (const Handle<SkinnedMeshRenderer>& body : mSkinnedMeshRenderers)
             if (body && place)
                 TakeSnapshot(*body, *place);

@@ -5,7 +5,8 @@
 
 namespace varnel {
 
-/// Afterimages: frozen, fading copies of the skinned meshes on and below its object.
+/// Afterimages: frozen, fading copies of the skinned meshes on and below the body in `_targetTransform`, left where
+/// that body stands; without one, of its own object.
 class MeshTrail : public Component {
 public:
     /// Starts one trail of `_activeTime` seconds, unless one is running.
@@ -14,6 +15,7 @@ public:
     void Stop() { mActivateTrailRoutine.Stop(); }
 
 private:
+    [[nodiscard]] Handle<SceneObject> Body() const;
     Routine ActivateTrail();
     void TakeSnapshot(const SkinnedMeshRenderer& body, const SceneObject& place);
     Routine Fade(Handle<Material> material);
@@ -22,7 +24,7 @@ private:
     /// Seconds between two snapshots.
     float _meshRefreshRate = 0.1f;
     float _meshDestroyDelay = 3;
-    /// Where the snapshots are placed.
+    /// The body copied, and where the snapshots are placed.
     Handle<TransformVariable> _targetTransform;
     Handle<Material> _mat;
     /// The float of `_mat` that fades, by `_shaderVarRate` every `_shaderVarRefreshRate` seconds.

@@ -10,6 +10,7 @@
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/MissionSystem/Cinematics/SimpleCinematics.h"
 #include "Scripts/MissionSystem/Entities/EntitySpawnUtility.h"
+#include "Scripts/MissionSystem/Steps/GameplayHUD.h"
 #include "Scripts/Player/States/CinematicsState.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
 
@@ -163,6 +164,7 @@ bool CinematicsMissionStep::StartStep() {
     m_cinematicsParent = root;
     m_npcTransformsParent.clear();
     m_objectTransformsParent.clear();
+    HideGameplayHUD();
     PlaceEntities();
     if (!m_isWaitingForPlayer)
         StartNextCinematic();
@@ -328,6 +330,7 @@ void CinematicsMissionStep::RestoreWorld() {
         m_cinematicsParent->Destroy();
     m_cinematicsParent = {};
     m_activeCinematics.clear();
+    ShowGameplayHUD();
 }
 
 } // namespace varnel

@@ -5,12 +5,13 @@
 
 namespace varnel {
 
-/// Plays one cinematic scene. It places the scene's entities under a root at Location and Rotation, takes the player
-/// out of play through its state graph ("OnCinematicsEvent") and waits until the graph is in "Cinematics State", then
-/// plays the cinematics in groups: every entry up to a WaitForAllCinematicsFinished starts in the same frame, and the
-/// marker holds the rest until all of them have finished. At the end it fades to black, puts every entity back under
-/// its former parent (where the scene left it), hands the player back ("OnCinematicsCompleteEvent") and completes.
-/// A scene that cannot be found is logged and ends at once through the closing fade; so does a player who is gone.
+/// Plays one cinematic scene. It places the scene's entities under a root at Location and Rotation, puts the HUD away,
+/// takes the player out of play through its state graph ("OnCinematicsEvent") and waits until the graph is in
+/// "Cinematics State", then plays the cinematics in groups: every entry up to a WaitForAllCinematicsFinished starts in
+/// the same frame, and the marker holds the rest until all of them have finished. At the end it fades to black, puts
+/// every entity back under its former parent (where the scene left it), hands the player back
+/// ("OnCinematicsCompleteEvent") with the HUD and completes. A scene that cannot be found is logged and ends at once
+/// through the closing fade; so does a player who is gone.
 class CinematicsMissionStep : public MissionStep {
 public:
     static constexpr float kFadeSeconds = 0.25f;

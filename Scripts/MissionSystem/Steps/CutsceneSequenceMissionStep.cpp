@@ -5,8 +5,8 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 #include "Scripts/MissionSystem/Cutscenes/CustomCutsceneSequencePlayer.h"
+#include "Scripts/MissionSystem/Steps/GameplayHUD.h"
 #include "Scripts/Player/States/CinematicsState.h"
-#include "Scripts/UI/Menus/GameplayMenu.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
 
 namespace varnel {
@@ -18,25 +18,12 @@ namespace {
 constexpr std::string_view kPlayerTag = "Player";
 constexpr float kFadeInSeconds = 0.25f;
 
-/// Brings the HUD back beneath any screen open over the cutscene, such as the pause menu the mission was aborted from.
-void ShowHUD() {
-    Log::Info("Showing gameplay menu");
-    const Handle<GameplayMenu> hud = GameplayMenu::Instance();
-    if (!hud)
-        return;
-    const Handle<MenuBase> above = Menus().Top();
-    GameplayMenu::Show();
-    if (above && above != hud)
-        Menus().Open(above->GetTypeInfo());
-}
-
 } // namespace
 
 bool CutsceneSequenceMissionStep::StartStep() {
     MissionStep::StartStep();
     _failedToStart = false;
-    Log::Info("Hiding gameplay menu");
-    GameplayMenu::Hide();
+    HideGameplayHUD();
     if (CutsceneDataList.empty()) {
         Abandon("No cutscenes assigned");
         return false;
@@ -93,7 +80,7 @@ bool CutsceneSequenceMissionStep::CreateCutscenes() {
 void CutsceneSequenceMissionStep::Abandon(std::string_view why) {
     Log::Error("CutsceneSequenceMissionStep: {}", why);
     Release();
-    ShowHUD();
+    ShowGameplayHUD();
     _failedToStart = true;
 }
 
@@ -108,13 +95,13 @@ void CutsceneSequenceMissionStep::OnCutsceneSequenceCompleted() {
 
 bool CutsceneSequenceMissionStep::CompleteStep() {
     Release();
-    ShowHUD();
+    ShowGameplayHUD();
     return MissionStep::CompleteStep();
 }
 
 void CutsceneSequenceMissionStep::CancelStep() {
     Release();
-    ShowHUD();
+    ShowGameplayHUD();
 }
 
 /// Gives the player back, stops the cutscene player and destroys every cutscene this step made.

@@ -91,6 +91,10 @@ void AttackState::SetAttackData(CombatAttackData& attackData) {
     StopLockedEnemy();
     mCurrentAttackData = &attackData;
     attackData.Play(*transform, enemy);
+    OnAttackDataChanged(attackData);
+}
+
+void AttackState::OnAttackDataChanged(const CombatAttackData& attackData) {
     SetCurrentAttackEvent(attackData, 0);
     LookAtLockedEnemy();
     for (const AttackConfiguration& configuration : attackData.AttackConfigurations())
@@ -231,10 +235,6 @@ void AttackState::OnFixedUpdate() {
     } else {
         WalkWithoutEnemy();
     }
-    const Handle<BoolTriggerVariable> trigger = _attackBoolTrigger.Get();
-    const bool pressed = trigger && trigger->Value();
-    if (!pressed && PlayedTime() >= 1)
-        Finish();
 }
 
 // The kinematic lunge is placed straight, so it is swept: an enemy past a corner draws the player up to the wall,

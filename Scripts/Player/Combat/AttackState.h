@@ -14,7 +14,9 @@ namespace varnel {
 /// attack or the end of the state. A dead enemy, or one being taken down, is never cleared nor unlocked: its queue
 /// belongs to its death.
 ///
-/// It finishes when an attack has played out and no press is waiting. Without an enemy the stick walks the player.
+/// The state never ends by itself, except as a failure when the tables lack an attack of the kind wanted: the
+/// graph's transitions end it (once an attack has played out with no press waiting). Without an enemy the stick walks
+/// the player.
 class AttackState : public StateBase {
 public:
     /// The configuration now current; absent before the first attack.
@@ -31,6 +33,8 @@ protected:
 private:
     void PlayAndUpdateAttack(AttackAnimationType type);
     void SetAttackData(CombatAttackData& attackData);
+    /// The new attack starts at its first phase, facing the enemy.
+    void OnAttackDataChanged(const CombatAttackData& attackData);
     void SetCurrentAttackEvent(const CombatAttackData& attackData, int index);
     void MoveToNextEvent(AttackType attackType);
     void LookAtLockedEnemy();

@@ -27,6 +27,7 @@ float UnsignedAngleAboutUp(Vec3 from, Vec3 to) {
 VARNEL_REGISTER(PlayerCombatManager)
 VARNEL_REGISTER(LockOnIndicator)
 VARNEL_REGISTER(FindCombatTarget)
+VARNEL_REGISTER(ClearCombatTarget)
 
 Handle<SceneObject> PlayerCombatManager::CurrentTarget() const {
     return _curEnemyTarget ? _curEnemyTarget->Value() : nullptr;
@@ -89,6 +90,11 @@ void LockOnIndicator::LateUpdate() {
 
 void FindCombatTarget::OnExecute() {
     PlayerCombatManager::Instance().FindTarget();
+    EndAction();
+}
+
+void ClearCombatTarget::OnExecute() {
+    PlayerCombatManager::Instance().SetTargetToNull();
     EndAction();
 }
 

@@ -8,7 +8,8 @@ namespace varnel {
 
 /// The player's lock-on: chooses the live enemy in combat that lies closest to where the player steers (or faces,
 /// with the stick released), writes it into `_curEnemyTarget` and shows the indicator over it. The combat mission
-/// step calls FindTarget every frame and SetTargetToNull at its end; otherwise the last target stays.
+/// step calls FindTarget every frame and SetTargetToNull at its end; so does the street fights' graph while enemies
+/// anywhere have found the player. Otherwise the last target stays.
 class PlayerCombatManager : public SingletonAsset<PlayerCombatManager> {
 public:
     /// Candidates are the combat bots in their registry's order; ties keep the earlier one. Allocates nothing.
@@ -45,11 +46,18 @@ private:
     VARNEL_CLASS(LockOnIndicator, Component)
 };
 
-/// A graph action that makes the lock-on choose once, for scenes that fight outside a combat mission step.
+/// A graph action that makes the lock-on choose once, for fights outside a combat mission step.
 class FindCombatTarget : public ActionTask {
     void OnExecute() override;
 
     VARNEL_CLASS(FindCombatTarget, ActionTask)
+};
+
+/// A graph action that drops the lock, once a fight outside a combat mission step is over.
+class ClearCombatTarget : public ActionTask {
+    void OnExecute() override;
+
+    VARNEL_CLASS(ClearCombatTarget, ActionTask)
 };
 
 } // namespace varnel

@@ -29,8 +29,10 @@ void PlayerHitState::OnEnter() {
     if (!PlayAnimation(type))
         return Finish(false);
     FinishOnAnimationEnd(mAnimationState);
-    m_knockbackDirection = m_damagable ? Utility::AsXZOnlyV3(m_damagable->AttackDirection()) : kZero;
-    const Vec3 facing = type == AttackType::AttackFromTheBack ? m_knockbackDirection : -m_knockbackDirection;
+    m_knockbackDirection = m_damagable ? m_damagable->AttackDirection() : kZero;
+    // The slide follows the blow, up or down included; the hero turns about the upright only.
+    const Vec3 along = Utility::AsXZOnlyV3(m_knockbackDirection);
+    const Vec3 facing = type == AttackType::AttackFromTheBack ? along : -along;
     if (SquaredLength(facing) > 0)
         transform->LookAt(transform->Position() + facing);
 }

@@ -27,8 +27,9 @@ Handle<ITakedownable> TakedownableOf(Handle<SceneObject> victim) {
     return victim ? victim->GetComponent<ITakedownable>() : nullptr;
 }
 
+/// The facing laid onto the ground as it is, not made a unit again.
 Vec3 FlatForward(const SceneObject& transform) {
-    return Normalized(Utility::AsXZOnlyV3(transform.Forward()));
+    return Utility::AsXZOnlyV3(transform.Forward());
 }
 
 } // namespace

@@ -55,6 +55,7 @@ void AppLovinMaxController::Start() {
     _rewarded->Initialize();
     _appOpen->Initialize();
     StaticVariables::OnGamePauseStateChanged().Subscribe(this, &AppLovinMaxController::OnPauseChanged);
+    StaticVariables::OnResumePressed().Subscribe(this, &AppLovinMaxController::OnResumePressed);
     // The network starts only once consent allows ads, maybe long after this.
     if (Ads().IsStarted())
         OnNetworkReady();
@@ -78,6 +79,12 @@ void AppLovinMaxController::OnPauseChanged(bool isPaused) {
         return;
     Log::Info("Game paused: Preloading App Open ad");
     _appOpen->RequestAndLoadAd();
+}
+
+// The main menu, which raised the press, shows the app-open ad itself and waits for it to close before counting
+// down; showing it from here as well would show it twice, and the menu's own show would fail and count down behind it.
+void AppLovinMaxController::OnResumePressed() {
+    Log::Info("Game resumed: ShowAdIfReady");
 }
 
 void AppLovinMaxController::OnAppOpenDismissed() {
@@ -107,6 +114,7 @@ void AppLovinMaxController::ScheduleRetry(AdFormat format, float seconds) {
 
 void AppLovinMaxController::OnDestroy() {
     StaticVariables::OnGamePauseStateChanged().Unsubscribe(this);
+    StaticVariables::OnResumePressed().Unsubscribe(this);
 }
 
 } // namespace varnel

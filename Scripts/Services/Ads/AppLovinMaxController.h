@@ -44,6 +44,7 @@ private:
     void OnDestroy() override;
     void OnNetworkReady();
     void OnPauseChanged(bool isPaused);
+    void OnResumePressed();
     void OnAppOpenDismissed();
 
     bool _noAds = false;

@@ -61,8 +61,7 @@ Routine CountdownUI::Countdown(int duration, std::function<void()> onComplete) {
 }
 
 Event<>& MainMenu::OnResumePressed() {
-    struct ResumeEvent : Event<> {};
-    return Service<ResumeEvent>();
+    return StaticVariables::OnResumePressed();
 }
 
 void MainMenu::OnEnable() {

@@ -73,6 +73,16 @@ TEST_F(RenderPipelineTest, CopiesOfAMeshShareADrawCallAndCulledObjectsCostNothin
     EXPECT_EQ(Draw(), single + 2);
 }
 
+TEST_F(RenderPipelineTest, ACharacterTheCameraIsInsideCastsItsShadowButIsNotDrawn) {
+    Box({0, 0, 4});
+    const int before = Draw();
+    SceneObject& body = Spawn(R"({"position": [0, 1, -7.6], "components": {"MeshRenderer":
+                                  {"mesh": "Sphere", "material": "Toon", "hidesAroundCamera": true}}})");
+    EXPECT_EQ(Draw(), before + 1) << "only its shadow";
+    body.SetPosition({0, 1, -5});
+    EXPECT_EQ(Draw(), before + 2) << "its shadow and itself";
+}
+
 TEST_F(RenderPipelineTest, ALitBoxIsBrightInsideAndInkedAtItsEdge) {
     Box({0, 1, 0}, R"(, "tint": "white")").SetRotation(Euler({0, 35, 0}));
     Draw();

@@ -128,6 +128,26 @@ TEST_F(CinematicsMissionStepTest, ACameraMoveLooksAlongItsOwnRotationAfterADialo
     EXPECT_THAT(seen->Forward(), IsNear(expected, 0.01f));
 }
 
+// A remap puts another character in Sal's place for this step alone; the moves meant for Sal act on him.
+TEST_F(CinematicsMissionStepTest, ARemapPlacesItsEntityAndRedirectsTheCinematicsLeavingTheSceneAsAuthored) {
+    step.UseRemapper = true;
+    step.EntityDataRemaps.push_back(
+        {.OriginalEntityID = "Sal", .NewEntityData = EntityToSpawn{.ID = "Mo", .Type = "civilian2"}});
+    step.StartStep();
+    EXPECT_TRUE(EntityManager::Instance().HasEntity("Mo"));
+    EXPECT_FALSE(EntityManager::Instance().HasEntity("Sal"));
+    std::vector<std::string> acted;
+    for (const std::unique_ptr<Cinematic>& cinematic : step.GetRemappedCinematics())
+        if (!cinematic->NPCID.empty())
+            acted.push_back(cinematic->EntityID());
+    EXPECT_THAT(acted, testing::ElementsAre("Mo", "Mo"));
+
+    const Handle<CinematicsDataSO> authored = Assets().Load<CinematicsDataSO>("Stroll");
+    EXPECT_EQ(authored->EntitiesToUse[1].ID, "Sal");
+    EXPECT_EQ(authored->Cinematics[1]->NPCID, "Sal");
+    EXPECT_THAT(authored->GetAllNPCIds(), testing::ElementsAre("player", "Sal"));
+}
+
 TEST_F(CinematicsMissionStepTest, AMissingSceneIsLoggedAndEndsThroughTheClosingFade) {
     step.CinematicsID = CinematicsID::gang_attack;
     EXPECT_FALSE(step.StartStep());

@@ -117,6 +117,14 @@ TEST_F(AuthoringCommandsTest, TheCinematicsExportWritesTheScenesKeysAndRefusesAn
     EXPECT_EQ(scene["description"], Json("Dusk"));
     EXPECT_TRUE(scene["requirementsByNpc"].IsNull());
 
+    // A path that cannot be written is reported under the export's own heading.
+    const std::filesystem::path blocker = folder.Path() / "blocker";
+    WriteFileAtomically(blocker, "a file where a folder should be");
+    EXPECT_EQ(Authoring::ExportCinematics(files, "Rooftop", blocker / "one.json"), 1);
+    EXPECT_EQ(Authoring::ExportCinematics(ShippedContent(), "", blocker / "all.json"), 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAreArray({HasSubstr("Error exporting CinematicsDataSO to JSON: "),
+                                                    HasSubstr("Error exporting CinematicsDataSO from container: ")}));
+
     files.Override("Data/Cinematics.json", R"({ "$type": "CinematicsContainerSO", "CinematicsData": {} })");
     EXPECT_EQ(Authoring::ExportCinematics(files, "", folder.Path() / "all.json"), 1);
     EXPECT_THAT(log.TakeErrors(), ElementsAreArray({"CinematicsContainerSO is not available or has no data!"}));

@@ -233,6 +233,8 @@ TEST(AutopilotTest, AbortingAChaseADialogueACinematicOrACutsceneGivesThePlayerBa
             }
             SCOPED_TRACE(fmt::format("aborted {} during {}", started.reason, moment->name));
             met.insert(moment->name);
+            // Only a chase is played with the HUD's controls; a scene puts them away.
+            EXPECT_EQ(pilot.State()["hud"], Json(std::string_view(moment->name) == "a chase"));
             const Autopilot::Outcome aborted = pilot.AbortMission();
             ASSERT_TRUE(aborted) << aborted.reason;
             driver.Run(fmt::format("wait {}", kAfterAbort));

@@ -41,8 +41,10 @@ protected:
         object.SetPosition(attacker->Position());
         AttackExecution& execution = object.AddComponent<AttackExecution>();
         execution.AttackType = AttackType::AttackFromFront;
-        execution.SetAttackConfiguration(
-            {.Name = "Blow", .AttackingLimb = limb, .GuestPosition = guestPosition, .GuestLerpDuration = duration});
+        AttackConfiguration blow("Blow", duration);
+        blow.AttackingLimb = limb;
+        blow.GuestPosition = guestPosition;
+        execution.SetAttackConfiguration(blow);
         return execution;
     }
 

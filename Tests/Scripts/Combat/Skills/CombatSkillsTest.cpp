@@ -8,7 +8,8 @@ namespace varnel {
 namespace {
 
 constexpr std::string_view kSkills = R"([
-  {"$type": "Template", "$name": "TestTrail", "components": {"MeshTrail": {"_activeTime": 0.5},
+  {"$type": "TransformVariable", "$name": "TestTrailBody"},
+  {"$type": "Template", "$name": "TestTrail", "components": {"MeshTrail": {"_activeTime": 0.5, "_targetTransform": "TestTrailBody"},
     "ParticleSystem": {}, "ParticleSystemController": {}}},
   {"$type": "TemplateVariable", "$name": "TestTrailVariable", "_template": "TestTrail"},
   {"$type": "SpeedforcePowerPunchSkill", "$name": "TestPunch", "_moveSpeed": 10},
@@ -100,15 +101,21 @@ TEST_F(CombatSkillsTest, APowerPunchRushesOnlyFromItsCue) {
     EXPECT_THAT(hero.Position(), IsNear(Vec3{5, 0, 0}));
 }
 
-// Every use of the teleport plays the one trail made by the first.
+// Every use of the teleport plays the one trail made by the first, which stands apart from the hero and leaves
+// afterimages of the hero's body.
 TEST_F(CombatSkillsTest, TheTeleportReusesItsTrail) {
-    SceneObject& hero = Spawn(R"({"name": "Hero"})");
+    SceneObject& hero = Spawn(R"({"name": "Hero", "template": "CourierModel", "position": [1, 0, 0]})");
+    Assets().Load<TransformVariable>("TestTrailBody")->SetValue(&hero);
     SceneObject& enemy = Spawn(R"({"name": "Enemy", "position": [5, 0, 0]})");
     TeleportationSkill& teleport = *Assets().Load<TeleportationSkill>("TestTeleport");
     teleport.Play(hero, &enemy);
     teleport.MoveToTarget();
     const Handle<MeshTrail> trail = teleport.Trail();
     ASSERT_TRUE(trail);
+    EXPECT_FALSE(trail->Owner().Parent());
+    EXPECT_THAT(trail->Owner().Position(), IsNear(Vec3{1, 0, 0}));
+    Step();
+    EXPECT_TRUE(Scenes().Find("Afterimage"));
     teleport.Exit(hero, &enemy);
     Run(1);
     teleport.Play(hero, &enemy);

@@ -2,6 +2,7 @@
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Development/Enemy/NewCommandTester.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyCombatant.h"
+#include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/Managers/AICombatAttack.h"
 #include "Scripts/Enemy/Ranged/WeaponTargeting.h"
 #include "Tests/Support/WorldTest.h"
@@ -56,7 +57,7 @@ TEST_F(CommandTestSceneTest, TheBrawlersTakeTurnsAndOneWhoLeavesFreesTheTurn) {
 }
 
 // The grunt's behaviour tree hands over to its queue: it walks to the flag facing the way it goes, then through the
-// written sequence and home. The turret keeps the dummy in its sights.
+// written sequence and home, and is knocked back away from its facing. The turret keeps the dummy in its sights.
 TEST_F(CommandTestSceneTest, TheGruntWalksWhereItIsToldAndTheTurretAims) {
     const Vec3 flag = Scenes().Find("Flag")->Position();
     const Vec3 home = grunt->Position();
@@ -68,6 +69,13 @@ TEST_F(CommandTestSceneTest, TheGruntWalksWhereItIsToldAndTheTurretAims) {
     grunt->GetComponent<NewCommandTester>()->RunSequence();
     EXPECT_TRUE(RunUntil([&] { return Distance(grunt->Position(), Vec3(0, 0, -3)) < 0.3f; }, 10));
     EXPECT_TRUE(RunUntil([&] { return Distance(grunt->Position(), home) < 0.3f; }, 10));
+
+    const Vec3 before = grunt->Position();
+    const Vec3 facing = grunt->Forward();
+    grunt->GetComponent<NewCommandTester>()->KnockBack();
+    const AIController& controller = *grunt->GetComponent<AIController>();
+    EXPECT_TRUE(RunUntil([&] { return !controller.HasScriptedCommands(); }, 4));
+    EXPECT_LT(Dot(grunt->Position() - before, facing), -0.3f);
 
     const Handle<SceneObject> turret = Scenes().Find("Turret");
     EXPECT_LT(Angle(turret->Forward(), dummy->Owner().Position() - turret->Position()), 3.0f);

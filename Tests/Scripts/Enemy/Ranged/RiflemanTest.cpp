@@ -1,3 +1,4 @@
+#include "Engine/Graphs/State.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
@@ -126,6 +127,23 @@ TEST_P(RiflemanTest, ABurstIsFiredOnlyUnderADriverThatGivesTheLateStep) {
     ASSERT_TRUE(RunUntil([&] { return graphAttack->CommandCompleted(); }, 6));
     EXPECT_EQ(ends, (std::vector{false, true}));
     EXPECT_EQ(shotTimes.size(), 5u);
+}
+
+// The bot's attack state gives no late step, so it leaves a burst alone: it finishes at once, laser off, and nothing
+// is fired.
+TEST_P(RiflemanTest, TheBotsAttackStateDoesNotShoot) {
+    SceneObject& bot = Spawn(R"({"template": "RifleEnemy", "position": [2, 0, 0], "components": {
+        "EnemyWeaponMount": {"_weaponAsset": "Rifle"}, "GraphOwner": {"graph": {"$type": "StateMachine", "states": {
+          "Attack": {"$type": "AIBotAttackState", "_playerTransformVar": "PlayerTransform",
+            "transitions": [{"to": "Done", "finished": true}]},
+          "Done": {}}}}}})");
+    ASSERT_TRUE(bot.GetComponent<EnemyAttackSelector>()->TrySelectAndExecuteAttack());
+    int shots = 0;
+    bot.GetComponent<EnemyAIFirearmHandler>()->OnFire.Subscribe(&listener, [&] { ++shots; });
+    Step(2);
+    EXPECT_EQ(bot.GetComponent<GraphOwner>()->CurrentState()->Name(), "Done");
+    Run(2);
+    EXPECT_EQ(shots, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, RiflemanTest, testing::Values(30, 120));

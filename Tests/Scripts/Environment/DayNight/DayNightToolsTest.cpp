@@ -131,14 +131,37 @@ TEST_F(DayNightToolsTest, OverlappingFastForwardsGiveBackTheDayLengthFromBeforeT
 
 TEST_F(DayNightToolsTest, TheSetUpKeepsWhatTheSceneHas) {
     Spawn(R"({"name": "Gust", "components": {"WindZone": {}}})");
-    Spawn(R"({"name": "Lamp", "components": {"Light": {"type": "Point"}}})");
+    Spawn(R"({"name": "Sun", "components": {"Light": {"type": "Directional"}}})");
     Spawn(R"({"components": {"DayNightSetup": {"createUI": false}}})").GetComponent<DayNightSetup>()->windZone =
         Scenes().Find("Gust")->GetComponent<WindZone>();
     Step();
     EXPECT_FALSE(Scenes().Find("Wind Zone"));
+    EXPECT_FALSE(Scenes().Find("Directional Light"));
     EXPECT_FALSE(Scenes().FindComponent<DayNightUI>());
     EXPECT_EQ(Scenes().FindComponent<DayNightManager>()->settings.directionalLight,
-              Scenes().Find("Lamp")->GetComponent<Light>());
+              Scenes().Find("Sun")->GetComponent<Light>());
+}
+
+TEST_F(DayNightToolsTest, TheTestSceneTurnsItsOwnSunAndSwaysItsWind) {
+    ASSERT_TRUE(Scenes().Load("DayNightTestScene"));
+    Step();
+    DayNightManager& clock = *Scenes().FindComponent<DayNightManager>();
+    const Handle<Light> sun = clock.settings.directionalLight;
+    ASSERT_TRUE(sun);
+    EXPECT_EQ(sun->type, LightType::Directional);
+    const WindZone& wind = *Scenes().Find("Wind")->GetComponent<WindZone>();
+    const Light& lamp = *Scenes().Find("Lamp")->GetComponent<Light>();
+
+    clock.SetTime(12);
+    Step();
+    const Quat noon = sun->Owner().Rotation();
+    const float dayWind = wind.windMain;
+    clock.SetTime(23);
+    Run(1);
+    EXPECT_GT(Distance(sun->Owner().Forward(), noon * kForward), 0.1f);
+    EXPECT_NE(wind.windMain, dayWind);
+    // The street lamp stays a street lamp: the clock never turns it.
+    EXPECT_NE(sun.Get(), &lamp);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "Scripts/Environment/City/CityGenerator.h"
 #include "Scripts/Environment/City/TrafficGraph.h"
+#include "Scripts/Environment/Traffic/PointCurve.h"
 #include "Scripts/Environment/Traffic/TrafficAI.h"
 #include "Scripts/Environment/Traffic/TrafficJunction.h"
 #include "Scripts/Environment/Traffic/TrafficPointDetector.h"
 #include "Scripts/Environment/Traffic/TrafficPoolingSystem.h"
 #include "Scripts/Environment/Traffic/TrafficSimulator.h"
+#include "Scripts/Environment/Traffic/WaypointFinder.h"
 #include "Tests/Support/WorldTest.h"
 
 #include <set>
@@ -13,6 +15,7 @@ namespace varnel {
 namespace {
 
 using enum AxisDirection;
+using testing::ElementsAre;
 
 TEST(TrafficPointTest, LanesKeepToTheRightOfTheirTravel) {
     const struct {
@@ -306,6 +309,56 @@ TEST_F(TrafficDetectorTest, SpawnPointsAreBothLanesBothWaysOfEachSegment) {
         distinct.emplace(candidate.from.Id().index, candidate.to.Id().index, candidate.direction, candidate.index);
     EXPECT_EQ(candidates.size(), 8u);
     EXPECT_EQ(distinct.size(), 8u);
+}
+
+TEST_F(TrafficDetectorTest, TheWaypointSearchesStepOnAndStartAwayFromThePlayer) {
+    Handle<TrafficPoint> next = points[2];
+    Handle<TrafficPoint> previous = points[1];
+    WaypointFinder::FindNextWaypoint(next, previous);
+    EXPECT_EQ(next, points[3]);
+    EXPECT_EQ(previous, points[2]);
+    // Only the way back: both stay.
+    next = points[7];
+    previous = points[6];
+    WaypointFinder::FindNextWaypoint(next, previous);
+    EXPECT_EQ(next, points[7]);
+    EXPECT_EQ(previous, points[6]);
+
+    SceneObject& player = Spawn(R"({"name": "Hero", "tag": "Player", "position": [0, 0, -50]})");
+    WaypointFinder::FindFirstWaypointFromCollision({0, 0, 202}, previous, next, 5);
+    EXPECT_EQ(previous, points[2]);
+    EXPECT_EQ(next, points[3]);
+    player.SetPosition({0, 0, 900});
+    WaypointFinder::FindFirstWaypointFromCollision({0, 0, 202}, previous, next, 5, player);
+    EXPECT_EQ(next, points[1]);
+
+    points[3]->Owner().SetTag(std::string(kJunctionTag));
+    previous = nullptr;
+    WaypointFinder::FindFirstWaypointFromCollision2({0, 0, 202}, previous, next, 150);
+    EXPECT_EQ(previous, points[3]);
+    EXPECT_EQ(next, points[2]);
+
+    previous = nullptr;
+    EXPECT_THROW(WaypointFinder::FindFirstWaypointFromCollision2({0, 0, 602}, previous, next, 5), std::runtime_error);
+    EXPECT_THROW(WaypointFinder::FindFirstWaypointFromCollision({300, 0, 0}, previous, next, 5), std::runtime_error);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("No junction found", "Not collided with car waypoint"));
+}
+
+TEST_F(TrafficStreamTest, APointCurveGlidesItsObjectAlongTheCurveItDraws) {
+    EXPECT_THAT(PointCurve::GetQuadraticBezierPoint({0, 0, 0}, {10, 0, 10}, {20, 0, 0}, 0.5f), IsNear({10, 0, 5}));
+    Step();
+    SceneObject& curve = Spawn(R"({"name": "Curve", "children": [
+        {"name": "A", "position": [0, 0, 0]}, {"name": "C", "position": [10, 0, 10]}, {"name": "B", "position": [20, 0, 0]},
+        {"name": "Glider", "components": {"PointCurve": {"pointA": "../A", "controlPoint": "../C", "pointB": "../B",
+            "duration": 2}}}]})");
+    SceneObject& glider = *curve.Find("Glider");
+    glider.GetComponent<PointCurve>()->DG();
+    EXPECT_THAT(glider.Position(), IsNear({0, 0, 0}));
+    Run(1);
+    // Halfway in time is halfway along the curve: the ease is symmetric.
+    EXPECT_THAT(glider.Position(), IsNear(Vec3(10, 0, 5), 0.3f));
+    Run(1.1f);
+    EXPECT_THAT(glider.Position(), IsNear({20, 0, 0}));
 }
 
 /// The whole city with its traffic, and a stand-in for the player that swings round a loop of streets.

@@ -142,7 +142,45 @@ TEST_P(AttackStateTest, AHitWithoutAReactionLogsAndFinishes) {
     EXPECT_GT(player->Position().z - start.z, 0.2f);
 }
 
+// The slide follows the blow's own direction: one that comes up from below lifts the hero as it pushes.
+TEST_P(AttackStateTest, AHitSlidesTheHeroAlongTheBlowUpOrDown) {
+    const Vec3 start = player->Position();
+    player->GetComponent<CharacterBase>()->TakeDamage(5, Normalized(Vec3{0, 1, 1}), AttackType::AttackFromFront);
+    Step();
+    ASSERT_EQ(Current(), "Hit");
+    float highest = start.y;
+    for (int frame = 0; frame < framesPerSecond && Current() == "Hit"; ++frame) {
+        Step();
+        highest = std::max(highest, player->Position().y);
+    }
+    EXPECT_GT(highest - start.y, 0.1f);
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, AttackStateTest, testing::Values(30, 120));
+
+/// The fight's graph with no way out of the attack but the state finishing.
+class AttackStateEndTest : public CombatWorldTest {
+protected:
+    AttackStateEndTest()
+        : CombatWorldTest(50, R"([
+      {"$type": "StateMachine", "$name": "FightGraph", "states": {
+        "Idle": {"$type": "StateBase",
+          "transitions": [{"to": "Attack", "when": [{"$type": "CheckBoolVar", "valueA": "AttackTrigger"}]}]},
+        "Attack": {"$type": "AttackState", "_inputEnemyTarget": "CurrentEnemyTarget",
+          "_attackBoolTrigger": "AttackTrigger", "_combatAnimatorHandler": "PlayerCombos",
+          "_lockedEnemy": "UnderAttackEnemy", "transitions": [{"to": "Idle", "finished": true}]}}}])") {}
+};
+
+// A blow that has played out does not end the attack state: only the graph's transitions do.
+TEST_F(AttackStateEndTest, APlayedOutBlowLeavesTheStateToTheGraph) {
+    const Handle<CharacterBase> enemy = SpawnBrawler({0, 0, 1.6f});
+    Step();
+    target->SetValue(&enemy->Owner());
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Attack"; }, 1));
+    Run(3);
+    EXPECT_EQ(Current(), "Attack");
+}
 
 } // namespace
 } // namespace varnel

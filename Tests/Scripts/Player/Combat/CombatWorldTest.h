@@ -23,13 +23,15 @@ protected:
             "_attackBoolTrigger": "AttackTrigger", "_combatAnimatorHandler": "PlayerCombos",
             "_directionInputMagnitude": "DirectionalInputMagnitude", "_directionInput": "DirectionalInput",
             "_movementSpeed": "PlayerRunSpeed", "_lockedEnemy": "UnderAttackEnemy", "_guestPos": "GuestPosition",
-            "transitions": [{"to": "Idle", "finished": true}]},
+            "transitions": [{"to": "Idle", "finished": true}, {"to": "Idle", "when": [
+              {"$type": "CheckAnimationPlayedOut"}, {"$type": "CheckBoolVar", "valueA": "AttackTrigger", "valueB": false}]}]},
           "Hit": {"$type": "PlayerHitState", "_animationDict": "PlayerHitReactions",
             "transitions": [{"to": "Idle", "finished": true}]}}}])";
 
-    explicit CombatWorldTest(int frameRate = 50) {
+    /// `graph` replaces kGraph.
+    explicit CombatWorldTest(int frameRate = 50, std::string_view graph = kGraph) {
         framesPerSecond = frameRate;
-        Restart(kGraph);
+        Restart(graph);
         SceneObject& ground = Scenes().Create("Ground");
         ground.SetLayer(Layer::Named("Ground"));
         ground.SetLocalTransform({{0, -1, 0}, kIdentity, {60, 2, 60}});

@@ -91,5 +91,24 @@ TEST_F(LockOnTest, TheMarkerFollowsItsEnemyAndOutlivesIt) {
     EXPECT_TRUE(marker->IsActiveSelf());
 }
 
+// Away from a mission's fight, an enemy that has found the hero is locked and hit; when the hero is lost the lock
+// lets go.
+TEST_F(LockOnTest, AStreetFightWithNoMissionLocksTheEnemyFightingTheHero) {
+    const Handle<CharacterBase> enemy = Around(0, 1.6f);
+    Spawn(R"({"name": "StreetFights", "components": {"GraphOwner": {"graph": "StreetFightLockOn"}}})");
+    const Handle<BoolVariable> detected = Assets().Load<BoolVariable>("IsPlayerDetected");
+    detected->SetValue(false);
+    Step(2);
+    EXPECT_EQ(Locked(), "none");
+    detected->SetValue(true);
+    Step(2);
+    EXPECT_EQ(Locked(), "Brawler");
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return enemy->CurrentHealth < enemy->MaxHealth(); }, 1));
+    detected->SetValue(false);
+    Step(2);
+    EXPECT_EQ(Locked(), "none");
+}
+
 } // namespace
 } // namespace varnel

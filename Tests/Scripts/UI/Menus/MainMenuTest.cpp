@@ -123,6 +123,7 @@ TEST_F(MainMenuTest, ThePlayWaitsForTheAppOpenAdAndNeverRestartsBehindAnAd) {
     Click("Play");
     Step(2);
     ASSERT_TRUE(AdCard::Instance());
+    EXPECT_EQ(log.Count("Game resumed: ShowAdIfReady"), 1) << "the ad services hear the press and leave the ad alone";
     Run(4);
     EXPECT_EQ(Time::Scale(), 0) << "no countdown while the ad shows";
     AdCard::Instance()->Close();

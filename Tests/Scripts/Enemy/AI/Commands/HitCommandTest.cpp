@@ -27,7 +27,9 @@ protected:
         object.SetPosition(grunt->Position() - kForward * kAttackerDistance);
         AttackExecution& execution = object.AddComponent<AttackExecution>();
         execution.AttackType = AttackType::AttackFromFront;
-        execution.SetAttackConfiguration({.Name = "Blow", .GuestPosition = {2, 2}, .GuestLerpDuration = 5});
+        AttackConfiguration blow("Blow", 5);
+        blow.GuestPosition = {2, 2};
+        execution.SetAttackConfiguration(blow);
         return execution;
     }
 

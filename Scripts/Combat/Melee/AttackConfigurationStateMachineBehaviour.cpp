@@ -1,0 +1,7 @@
+#include "Scripts/Combat/Melee/AttackConfigurationStateMachineBehaviour.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(AttackConfigurationStateMachineBehaviour)
+
+} // namespace varnel

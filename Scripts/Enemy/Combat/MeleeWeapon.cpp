@@ -1,0 +1,7 @@
+#include "Scripts/Enemy/Combat/MeleeWeapon.h"
+
+namespace varnel {
+
+VARNEL_REGISTER(MeleeWeapon)
+
+} // namespace varnel
