@@ -2,6 +2,7 @@
 
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/UI/Indicators/TargetMarker.h"
+#include "Scripts/Combat/Melee/CharacterDataSO.h"
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 #include "Scripts/Core/Audio/AudioManager.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
@@ -164,14 +165,22 @@ void Enemy::SetModel(const CharacterAssetReference& characterAsset) {
         setter->SetModel(characterAsset);
 }
 
+void Enemy::SetWeapon(const WeaponData& weaponData, WeaponHand weaponHand) {
+    MountWeapon(weaponData.WeaponTemplate, weaponHand);
+}
+
 void Enemy::SetWeapon(const TemplateAssetReference& weaponAsset, WeaponHand weaponHand) {
     const TemplateAsset* record = weaponAsset.ID().empty() ? nullptr : weaponAsset.Asset();
+    MountWeapon(record ? record->Template() : nullptr, weaponHand);
+}
+
+void Enemy::MountWeapon(Handle<Template> weapon, WeaponHand weaponHand) {
     const Handle<CharacterModelSetter> setter = GetComponent<CharacterModelSetter>();
-    if (!record || !record->Template() || !setter) {
+    if (!weapon || !setter) {
         Log::Warning("Weapon asset is null or has no template assigned for enemy {}", Owner().Name());
         return;
     }
-    setter->AttachWeaponToHand(*record->Template(), weaponHand);
+    setter->AttachWeaponToHand(*weapon, weaponHand);
 }
 
 } // namespace varnel

@@ -20,6 +20,7 @@ class PatrolingArea;
 class PlayAnimationCommand;
 class TargetMarker;
 struct AnimationTransition;
+struct WeaponData;
 
 /// How an enemy fights, which decides where it stands around the player.
 VARNEL_DEFINE_ENUM(CharacterCombatType, Melee, Rifle, Dual_Swords)
@@ -81,6 +82,8 @@ public:
     static std::shared_ptr<PlayAnimationCommand>
     PlayAnimation(AIController& commandController, const AnimationTransition& transition, CommandPriority priority);
     void SetModel(const CharacterAssetReference& characterAsset);
+    /// Mounts the weapon's object in the hand or hands.
+    void SetWeapon(const WeaponData& weaponData, WeaponHand weaponHand);
     /// A missing record or template warns and mounts nothing.
     void SetWeapon(const TemplateAssetReference& weaponAsset, WeaponHand weaponHand);
     /// An animation-event receiver.
@@ -95,6 +98,7 @@ private:
     void DisableTarget(CharacterBase& character);
     void PlayDeathAnimation(CharacterBase& character);
     void PlayDeathSound(CharacterBase& character);
+    void MountWeapon(Handle<Template> weapon, WeaponHand weaponHand);
 
     Handle<EnemyManager> _enemyFormationManager;
     Handle<varnel::NavigationAgent> _navigationAgent;

@@ -60,8 +60,12 @@ Handle<Enemy> EnemySpawnConfigSO::Spawn(CharacterCombatType enemyType, const Cha
     }
     enemy->EnemyType = enemyType;
     enemy->SetModel(characterAsset);
-    const bool hasWeapon = !weaponAsset.ID().empty() && weaponAsset.Asset();
-    enemy->SetWeapon(hasWeapon ? weaponAsset : pool->_defaultWeapon, weaponHand);
+    if (!weaponAsset.ID().empty() && weaponAsset.Asset())
+        enemy->SetWeapon(weaponAsset, weaponHand);
+    else if (const WeaponData* weapon = CharacterDataSO::Instance().Find(pool->WeaponID()))
+        enemy->SetWeapon(*weapon, weaponHand);
+    else
+        Log::Error("{}: the characters' data has no weapon {} for {}", Name(), pool->WeaponID(), enemyType);
     SpawnedEnemies.push_back(enemy);
     enemy->Owner().SetName(fmt::format("Enemy {}", SpawnedEnemies.size()));
     return enemy;

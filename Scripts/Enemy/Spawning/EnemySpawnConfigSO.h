@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ObjectPool.h"
 #include "Engine/Scene/Template.h"
+#include "Scripts/Combat/Melee/CharacterDataSO.h"
 #include "Scripts/Core/Singletons/SingletonAsset.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 
@@ -13,13 +14,14 @@ namespace varnel {
 /// spawn makes a fresh enemy from the template.
 struct EnemyPool {
     Handle<Template> _enemyTemplate;
-    /// Mounted when a spawn names no weapon record that exists.
-    TemplateAssetReference _defaultWeapon;
+    /// The kind's weapon in the characters' data, mounted when a spawn names no weapon record that exists.
+    varnel::WeaponID _weaponID = varnel::WeaponID::baton;
 
+    [[nodiscard]] varnel::WeaponID WeaponID() const { return _weaponID; }
     /// Created on first use.
     [[nodiscard]] ObjectPool<Handle<Enemy>>& Pool();
 
-    VARNEL_RECORD(EnemyPool, _enemyTemplate, _defaultWeapon)
+    VARNEL_RECORD(EnemyPool, _enemyTemplate, _weaponID)
 
 private:
     std::shared_ptr<ObjectPool<Handle<Enemy>>> mPool;
@@ -28,9 +30,9 @@ private:
 /// Makes the enemies that missions place, one pool per combat kind, and remembers them until the mission ends.
 class EnemySpawnConfigSO : public SingletonAsset<EnemySpawnConfigSO> {
 public:
-    /// A new enemy of the kind, dressed with the character and the weapon (the pool's default when the reference
-    /// names no record) in the hand, named "Enemy n" after its place in SpawnedEnemies. It stands at the origin for
-    /// the caller to place. A kind without a pool logs an error and gives none.
+    /// A new enemy of the kind, dressed with the character and the weapon (the pool's default from the characters'
+    /// data when the reference names no record) in the hand, named "Enemy n" after its place in SpawnedEnemies. It
+    /// stands at the origin for the caller to place. A kind without a pool logs an error and gives none.
     Handle<Enemy> Spawn(CharacterCombatType enemyType, const CharacterAssetReference& characterAsset,
                         const TemplateAssetReference& weaponAsset, WeaponHand weaponHand);
     /// Destroys every listed enemy that still exists, then forgets them all.
