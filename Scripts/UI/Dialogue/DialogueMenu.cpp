@@ -116,11 +116,12 @@ void DialogueMenu::FocusCameraOnSpeaker(const std::string& speakerID) {
         Log::Error("Character with ID {} not found", speakerID);
         return;
     }
+    const std::string& name = SpeakerName(*m_currentSpeaker);
     if (_speakerNameText) {
-        _speakerNameText->SetText(m_currentSpeaker->ID());
+        _speakerNameText->SetText(name);
         Pop(_speakerNameText->Owner(), kNamePop, kNamePopSeconds);
     }
-    ShowPortrait(*m_currentSpeaker);
+    ShowPortrait(*m_currentSpeaker, name);
     const Handle<SceneObject> camera = DialogueCamera();
     if (!camera)
         return;
@@ -135,12 +136,17 @@ void DialogueMenu::FocusCameraOnSpeaker(const std::string& speakerID) {
     }
 }
 
-void DialogueMenu::ShowPortrait(const CinematicsCharacter& speaker) {
+const std::string& DialogueMenu::SpeakerName(const CinematicsCharacter& speaker) const {
+    const std::string* name = _speakerNames.Find(speaker.ID());
+    return name ? *name : speaker.ID();
+}
+
+void DialogueMenu::ShowPortrait(const CinematicsCharacter& speaker, const std::string& name) {
     if (_portrait)
         if (const Color* color = _portraitColors.Find(speaker.ID()))
             _portrait->color = *color;
-    if (_portraitInitial && !speaker.ID().empty())
-        _portraitInitial->SetText(std::string(1, static_cast<char>(std::toupper(speaker.ID().front()))));
+    if (_portraitInitial && !name.empty())
+        _portraitInitial->SetText(std::string(1, static_cast<char>(std::toupper(name.front()))));
 }
 
 void DialogueMenu::ContinueDialogue() {

@@ -47,7 +47,8 @@ private:
     void FocusCameraOnSpeaker(const std::string& speakerID);
     /// In front of the speaker, swung round it as far as it takes for no other speaker to stand in the shot.
     [[nodiscard]] Vec3 ShotPosition(const SceneObject& speaker) const;
-    void ShowPortrait(const CinematicsCharacter& speaker);
+    void ShowPortrait(const CinematicsCharacter& speaker, const std::string& name);
+    [[nodiscard]] const std::string& SpeakerName(const CinematicsCharacter& speaker) const;
     void EndDialogue();
     void CleanUp();
     void SetDialogueCameraActive(bool isActive) const;
@@ -61,6 +62,8 @@ private:
     Handle<Image> _portrait;
     Handle<TextLabel> _portraitInitial;
     OrderedMap<std::string, Color> _portraitColors;
+    /// The name shown for a speaker id, and its initial on the badge; a speaker without one shows its id.
+    OrderedMap<std::string, std::string> _speakerNames;
     /// In front of the speaker, metres.
     float _cameraDistance = 3;
     /// Above the speaker's feet, metres.
@@ -81,8 +84,8 @@ private:
     std::vector<std::function<void()>> OnDialogueComplete;
 
     VARNEL_CLASS(DialogueMenu, MenuBase, _dialogueCameraTransform, _speakerNameText, _dialogueText, _continueButton,
-                 _portrait, _portraitInitial, _portraitColors, _cameraDistance, _cameraHeight, _textRevealDuration,
-                 _cameraTransitionDuration, _uiFadeDuration, ContinueDialogue)
+                 _portrait, _portraitInitial, _portraitColors, _speakerNames, _cameraDistance, _cameraHeight,
+                 _textRevealDuration, _cameraTransitionDuration, _uiFadeDuration, ContinueDialogue)
 };
 
 } // namespace varnel

@@ -66,7 +66,7 @@ TEST_F(DialogueMissionStepTest, GoesLineByLineFramingEachSpeakerOnceListedAndEnd
     EXPECT_THAT(camera->Position(), IsNear(Vec3(0, 1.5f, 1)));
 
     menu->ContinueDialogue();
-    EXPECT_EQ(DialogueLabel(), "player");
+    EXPECT_EQ(DialogueLabel(), "Tamsin"); // The hero goes by her name, not by her speaker id.
     EXPECT_TRUE(player->GetComponent<CinematicsCharacter>());
     menu->ContinueDialogue();
     EXPECT_EQ(DialogueLabel(), "Sal");

@@ -1,5 +1,8 @@
 #include "Engine/Loop/Time.h"
+#include "Engine/UI/CanvasSystem.h"
 #include "Engine/UI/Controls/Toggle.h"
+#include "Engine/UI/Graphics/Image.h"
+#include "Engine/UI/Graphics/TextLabel.h"
 #include "Engine/UI/ScreenReader.h"
 #include "Scripts/UI/HUD/ChecklistSideUI.h"
 #include "Scripts/UI/HUD/TextPopupUI.h"
@@ -90,6 +93,20 @@ TEST_F(HudTest, ABannerEndsOnItsLatestText) {
     banner.SetText("");
     Run(0.6f);
     EXPECT_FALSE(object.IsActiveSelf());
+}
+
+// The mission banner grows with its lines rather than squeezing or cutting them.
+TEST_F(HudTest, TheMissionBannerHoldsEveryLineOfAParallelList) {
+    SceneObject& object = Spawn(R"({"template": "MissionInfoBanner"})");
+    object.GetComponent<GameSideUI>()->SetText("Parallel missions:\n• Scout both crossings: Z zips you to a grapple "
+                                               "point\n• Scout both crossings: in the air L fires your skill\n");
+    Run(1);
+    Canvases().Layout();
+    TextLabel& text = *object.Find("Banner/Text")->GetComponent<TextLabel>();
+    const Vec2 room = text.Placed().size;
+    EXPECT_FLOAT_EQ(text.FittedFontSize(room), text.fontSize);
+    EXPECT_GE(room.y, text.PreferredSize(room.x).y);
+    EXPECT_GE(object.Find("Banner/Background")->GetComponent<Image>()->Placed().size.y, room.y);
 }
 
 TEST_F(HudTest, ChecklistRowsFollowTheirObjectivesUntilHidden) {
