@@ -34,7 +34,8 @@ public:
     float stoppingDistance = 0.1f;
     bool useRelativePosition = false;
     bool useLocalSpace = true;
-    /// Metres a second at which the walk's blend reaches full, in place of the command's own.
+    /// Makes `movementSpeed`, metres a second, the speed at which the walk's blend is full, in place of the command's
+    /// own.
     bool overrideSpeed = false;
     float movementSpeed = 3.5f;
 

@@ -38,12 +38,13 @@ bool HitCommand::InitializeCommand(AIController& controller) {
     return true;
 }
 
-// The blow carries the enemy: it closes on the attack point, one physics step's worth of its speed a tick.
+// The blow carries the enemy: it closes on the attack point at its speed for the tick's game time, as the queue is
+// ticked once a frame.
 bool HitCommand::ExecuteCommand(AIController&) {
     const Handle<AttackExecution> execution = m_damagable->AttackExecution();
     if (execution && transform)
         transform->SetPosition(
-            MoveTowards(transform->Position(), execution->CurrentPoint(), m_repositioningSpeed * Time::kFixedDelta));
+            MoveTowards(transform->Position(), execution->CurrentPoint(), m_repositioningSpeed * Time::Delta()));
     return true;
 }
 

@@ -37,7 +37,8 @@ private:
 };
 
 /// Runs the agent's command queue in place of its child while the queue holds commands, and the child otherwise. It
-/// gives the commands no late step, so a shooting attack run under it ends unfired on its first step.
+/// gives the commands no late step, so a shooting attack run under it ends, unfired, on its first step of the next
+/// frame.
 class ScriptedBehaviorDecorator : public BehaviourDecorator {
 private:
     Status OnExecute() override;

@@ -1,5 +1,6 @@
 #include "Scripts/Enemy/AI/Commands/HitCommand.h"
 
+#include "Engine/Loop/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Melee/AttackExecution.h"
@@ -10,9 +11,10 @@
 namespace varnel {
 namespace {
 
-class HitCommandTest : public WorldTest {
+class HitCommandTest : public WorldTest, public testing::WithParamInterface<int> {
 protected:
     HitCommandTest() {
+        framesPerSecond = GetParam();
         SceneObject& ground = Scenes().Create("Ground");
         ground.SetLayer(Layer::Named("Ground"));
         ground.SetLocalTransform({{0, -1, 0}, kIdentity, {60, 2, 60}});
@@ -37,8 +39,9 @@ protected:
     Handle<SceneObject> grunt;
 };
 
-// The hit grunt is dragged onto the blow's attack point, not onto the attacker, and no faster than its speed.
-TEST_F(HitCommandTest, ABlowDragsTheEnemyOntoItsAttackPoint) {
+// The hit grunt is dragged onto the blow's attack point, not onto the attacker, at its speed in game time whatever
+// the frame rate, and not at all in a pause.
+TEST_P(HitCommandTest, ABlowDragsTheEnemyOntoItsAttackPoint) {
     const float speed = grunt->GetComponent<EnemyHit>()->_repositioningSpeed;
     ASSERT_GT(speed, 0);
     AttackExecution& blow = Blow();
@@ -48,11 +51,18 @@ TEST_F(HitCommandTest, ABlowDragsTheEnemyOntoItsAttackPoint) {
     ASSERT_TRUE(grunt->GetComponent<EnemyHit>()->IsBeingHit);
 
     Run(0.1f);
-    EXPECT_LE(Distance(grunt->Position(), start), speed * 0.1f + 0.05f);
+    EXPECT_NEAR(Distance(grunt->Position(), start), speed * 0.1f, speed * 2.0f / static_cast<float>(framesPerSecond));
+    const Vec3 paused = grunt->Position();
+    Time::SetScale(0);
+    Run(0.3f);
+    EXPECT_EQ(grunt->Position(), paused);
+    Time::SetScale(1);
     ASSERT_TRUE(RunUntil([&] { return Distance(grunt->Position(), point) < 0.05f; }, 1));
     Run(0.3f);
     EXPECT_THAT(grunt->Position(), IsNear(point, 0.05f));
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, HitCommandTest, testing::Values(30, 120));
 
 } // namespace
 } // namespace varnel
