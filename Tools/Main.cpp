@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         .Add("--content", authoredContent, "The content folder; Content/ by default");
     exports.AddVerb("combat-locations", "The fight locations laid out under one object of a scene")
         .Add("SCENE", request.name, "The scene")
-        .Add("OBJECT", request.object, "The object whose children are the locations")
+        .Add("OBJECT", request.object, "The object whose children are the locations, such as \"Fight locations\"")
         .Add("FILE", request.output, "The file to write, such as combatLocationConfig.json")
         .Add("--content", authoredContent, "The content folder; Content/ by default");
     exports.AddVerb("skill-config", "The skill price table that the game downloads, at the skills' own prices")
@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
         .Add("--content", authoredContent, "The content folder; Content/ by default");
 
     Authoring::Operation operation;
-    line.AddVerb("invoke", "Calls an operation of an asset, or of a component of a scene, and prints its result")
+    line.AddVerb("invoke", "Calls an operation of an asset, or of a component of a playing scene, and prints its\n"
+                           "  result; it fails when the operation answers false or logs an error")
         .Add("TARGET", operation.target, "An asset's name, or with --scene an object's name")
         .Add("METHOD", operation.method, "A method that the class lists")
         .Add("--args", operation.arguments, "The arguments as a JSON array, such as '[\"out.json\"]'")

@@ -239,6 +239,20 @@ TEST_F(TrafficAgentTest, ReleasingAllTrafficLeavesNoLaneHeldInAnyStream) {
     EXPECT_EQ(walkers.GetComponent<TrafficPoolingSystem>()->GetActiveCarCount(), 0);
 }
 
+TEST_F(TrafficAgentTest, DisposingThePoolDestroysItsAgentsAndTheSimulatorForgetsItsLanes) {
+    const Handle<TrafficAI> out = Put(Lane("P0", "P1", 0), Z);
+    const Handle<TrafficAI> back = Put(Lane("J", "E", 0), X);
+    back->Release();
+    pool.Dispose();
+    simulator.Dispose();
+    Step();
+    EXPECT_FALSE(out);
+    EXPECT_FALSE(back);
+    EXPECT_FALSE(pool.HasPool());
+    EXPECT_FALSE(pool.GetFromPool());
+    EXPECT_EQ(simulator.HeldPathCount(), 0u);
+}
+
 /// A street of plain points on the road layer, and a spawn detector that the test carries from point to point.
 class TrafficDetectorTest : public WorldTest {
 protected:
@@ -437,9 +451,12 @@ TEST_F(CityTrafficTest, TenMinutesOfTravelHoldNoLaneTwiceAndKeepTrafficNearThePl
                     << "a lane held twice at " << second << " s";
                 ASSERT_TRUE(stream.simulator.PathContains(lane));
                 const Vec3 position = agent->Owner().Position();
-                near += glm::distance(Utility::AsXZOnlyV3(position), Utility::AsXZOnlyV3(player.Position())) < kNear;
+                const bool isClose =
+                    glm::distance(Utility::AsXZOnlyV3(position), Utility::AsXZOnlyV3(player.Position())) < kNear;
+                near += isClose;
+                // Flowing where the player is, not only somewhere out of sight.
                 const auto last = lastSeen.find(agent->Id());
-                hasMoved |= last != lastSeen.end() && glm::distance(last->second, position) > 0.5f;
+                hasMoved |= isClose && last != lastSeen.end() && glm::distance(last->second, position) > 0.5f;
                 lastSeen[agent->Id()] = position;
             }
             ASSERT_EQ(stream.simulator.HeldPathCount(), lanes.size()) << "a lane held by no agent at " << second;
