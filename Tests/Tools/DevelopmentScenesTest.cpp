@@ -8,12 +8,11 @@ class DevelopmentScenesTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(DevelopmentScenesTest, OpensInTheEditorAndRunsWithoutErrors) {
     LogRecorder log;
-    // The count is the process's, and other tests log errors on purpose.
-    const int errorsBefore = Log::ErrorCount();
     Driver driver(DriveOptions{.isEditor = true, .scene = GetParam()});
     EXPECT_EQ(driver.Run("wait 3")["ok"], Json(true));
     const Json state = driver.Run("state");
-    EXPECT_EQ(state["errors"], Json(errorsBefore));
+    // Counted from the driver's start: other tests of the process log errors on purpose.
+    EXPECT_EQ(state["errors"], Json(0));
     EXPECT_EQ(state["scenes"], (Json::Array{GetParam()}));
 }
 
