@@ -14,6 +14,7 @@
 #include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/Environment/DayNight/DayNightSettings.h"
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
+#include "Scripts/MissionSystem/Cutscenes/CustomCutsceneSequencePlayer.h"
 #include "Scripts/MissionSystem/Entities/EntityManager.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/MissionSystem/Steps/ParallelMarkers.h"
@@ -138,7 +139,10 @@ void MissionSequenceRunner::OpenCampaignMission() {
 }
 
 void MissionSequenceRunner::OnLetterboxGUI(float completion) {
-    ScreenFade::Instance().SetAlpha(1 - completion);
+    // Once the cutscenes have ended, the step after them owns the screen: bars going out do not darken it again.
+    const Handle<CustomCutsceneSequencePlayer> player = CustomCutsceneSequencePlayer::Instance();
+    if (player && player->IsPlaying())
+        ScreenFade::Instance().SetAlpha(1 - completion);
 }
 
 // Advancing
