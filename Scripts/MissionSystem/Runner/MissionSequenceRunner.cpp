@@ -139,10 +139,13 @@ void MissionSequenceRunner::OpenCampaignMission() {
 }
 
 void MissionSequenceRunner::OnLetterboxGUI(float completion) {
-    // Once the cutscenes have ended, the step after them owns the screen: bars going out do not darken it again.
+    // The bars only ever bring the picture in: a step that faded in quicker than they came is not darkened again,
+    // and once the cutscenes have ended the step after them owns the screen.
     const Handle<CustomCutsceneSequencePlayer> player = CustomCutsceneSequencePlayer::Instance();
-    if (player && player->IsPlaying())
-        ScreenFade::Instance().SetAlpha(1 - completion);
+    if (!player || !player->IsPlaying())
+        return;
+    ScreenFade& fade = ScreenFade::Instance();
+    fade.SetAlpha(std::min(fade.Alpha(), 1 - completion));
 }
 
 // Advancing

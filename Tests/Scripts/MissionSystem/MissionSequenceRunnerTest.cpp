@@ -132,8 +132,8 @@ TEST_F(MissionSequenceRunnerTest, EndingAtAnyMomentLeavesNothingBehind) {
     EXPECT_GT(MissionSequenceRunner::LastMissionTime(), 0);
 }
 
-// While a mission runs, a cutscene's bars bring the picture in as they come; going out after it they leave the
-// screen to the step after it.
+// While a mission runs, a cutscene's bars bring the picture in as they come, and never take it away: not after a
+// quicker fade-in, nor going out after the cutscene, when the screen belongs to the step after it.
 TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureInWhileAMissionRuns) {
     const Handle<CustomCutsceneSequencePlayer> player =
         Spawn(R"({"components": {"CustomCutsceneSequencePlayer": {"letterboxSeconds": 0.4}}})")
@@ -152,8 +152,12 @@ TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureInWhileAMiss
         EXPECT_EQ(ScreenFade::Instance().Alpha(), isMissionOn ? 0 : 1);
         Run(1.0f);
         EXPECT_EQ(ScreenFade::Instance().Alpha(), isMissionOn ? 0 : 1);
-        if (isMissionOn)
+        if (isMissionOn) {
+            player->Play();
+            Run(0.2f);
+            EXPECT_EQ(ScreenFade::Instance().Alpha(), 0);
             MissionSequenceRunner::Instance()->EndMission(false);
+        }
         Run(1.0f);
     }
 }
