@@ -1,6 +1,9 @@
 #include "Scripts/MissionSystem/Cinematics/DialogueCinematic.h"
 
+#include "Engine/Objects/ContentReader.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
+
+#include <algorithm>
 
 namespace varnel {
 
@@ -13,6 +16,15 @@ const DialogueData* DialogueCinematic::GetDialogueData() const {
 std::vector<std::string> DialogueCinematic::GetDialogueKeys() {
     const Handle<DialogueContainerSO> library = DialogueContainerSO::TryInstance();
     return library ? library->GetDialogueKeys() : std::vector<std::string>();
+}
+
+void DialogueCinematic::OnLoaded(ContentReader& reader) {
+    Cinematic::OnLoaded(reader);
+    reader.Defer([this](ContentReader& later) {
+        const std::vector<std::string> keys = GetDialogueKeys();
+        if (!keys.empty() && std::ranges::find(keys, DialogueID) == keys.end())
+            later.Error("DialogueID", fmt::format("the dialogue library has no \"{}\"", DialogueID));
+    });
 }
 
 bool DialogueCinematic::StartStep() {
