@@ -47,6 +47,8 @@ TEST(MissionManagerSOTest, AnIdThatLeadsNowhereIsAContentErrorAtItsField) {
     const std::vector<Slip> slips{
         {"Missions/StreetFight.json", R"("CharacterAsset": "alien1")", R"("CharacterAsset": "alien11")",
          "EnemySpawnPoints[2].CharacterAsset: no CharacterAsset record"},
+        {"Missions/FirstLight.json", R"("Type": "scientist")", R"("Type": "scientst")",
+         R"(EntitiesToUse[1].Type: no character is named "scientst")"},
         {"Missions/Visitors.json", R"("Music": "Visitors")", R"("Music": "Visitor")", "Music: no AudioAsset record"},
         {"Missions/FirstLight.json", R"("CinematicsID": "cin_4")", R"("CinematicsID": "cin_6")",
          "CinematicsID: no cinematic scene for cin_6"},
