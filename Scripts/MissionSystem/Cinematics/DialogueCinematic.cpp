@@ -1,5 +1,6 @@
 #include "Scripts/MissionSystem/Cinematics/DialogueCinematic.h"
 
+#include "Engine/Objects/ContentReader.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
 
 namespace varnel {
@@ -13,6 +14,11 @@ const DialogueData* DialogueCinematic::GetDialogueData() const {
 std::vector<std::string> DialogueCinematic::GetDialogueKeys() {
     const Handle<DialogueContainerSO> library = DialogueContainerSO::TryInstance();
     return library ? library->GetDialogueKeys() : std::vector<std::string>();
+}
+
+void DialogueCinematic::OnLoaded(ContentReader& reader) {
+    Cinematic::OnLoaded(reader);
+    reader.Defer([this](ContentReader& later) { CheckDialogueID(GetDialogueKeys(), DialogueID, later); });
 }
 
 bool DialogueCinematic::StartStep() {

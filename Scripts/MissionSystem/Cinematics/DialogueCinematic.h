@@ -29,6 +29,10 @@ public:
     /// The scene ended mid-dialogue: the screen closes without calling back.
     void CancelStep() override { m_playback.Abort(); }
 
+protected:
+    /// A DialogueID that the library lacks is a content error, as for the dialogue step.
+    void OnLoaded(ContentReader& reader) override;
+
 private:
     DialoguePlayback m_playback;
 

@@ -1,5 +1,7 @@
 #include "Scripts/MissionSystem/Dialogue/DialogueData.h"
 
+#include "Engine/Objects/ContentReader.h"
+
 #include <algorithm>
 
 namespace varnel {
@@ -18,6 +20,11 @@ std::vector<std::string> DialogueData::Speakers() const {
 Handle<DialogueDataSO> DialogueContainerSO::Find(std::string_view id) const {
     const Handle<DialogueDataSO>* found = DialogueData.Find(id);
     return found ? *found : Handle<DialogueDataSO>();
+}
+
+void CheckDialogueID(const std::vector<std::string>& keys, const std::string& id, ContentReader& reader) {
+    if (!keys.empty() && std::ranges::find(keys, id) == keys.end())
+        reader.Error("DialogueID", fmt::format("the dialogue library has no \"{}\"", id));
 }
 
 std::vector<std::string> DialogueContainerSO::GetDialogueKeys() const {

@@ -49,6 +49,9 @@ public:
     VARNEL_CLASS(DialogueContainerSO, CustomAsset, DialogueData, GetDialogueKeys)
 };
 
+/// Reports at DialogueID an id that is not among `keys`, the library's; nothing without a library.
+void CheckDialogueID(const std::vector<std::string>& keys, const std::string& id, ContentReader& reader);
+
 /// Where a dialogue step takes its lines from.
 VARNEL_DEFINE_ENUM(DialogueDataSource, OwnData, DialogueDataSO)
 

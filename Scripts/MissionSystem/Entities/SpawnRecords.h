@@ -25,6 +25,9 @@ struct EntityToSpawn {
 
     [[nodiscard]] Vec3 Direction() const { return YawDirection(Rotation); }
 
+    /// A character Type that names no character is a content error.
+    void ReadJson(const Json& json, ContentReader& reader);
+
     VARNEL_RECORD(EntityToSpawn, ID, Position, Rotation, DefaultAnimation, Type, EntityType)
 };
 
@@ -43,6 +46,9 @@ struct NPCToSpawn {
     [[nodiscard]] CharacterID ParsedType() const;
     /// Idle when AnimationID names no animation.
     [[nodiscard]] GenericAnimationName ParsedAnimationName() const;
+
+    /// A Type that names no character is a content error.
+    void ReadJson(const Json& json, ContentReader& reader);
 
     VARNEL_RECORD(NPCToSpawn, Type, ID, Position, Rotation, AnimationID)
 };

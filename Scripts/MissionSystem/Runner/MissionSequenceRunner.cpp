@@ -14,6 +14,7 @@
 #include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/Environment/DayNight/DayNightSettings.h"
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
+#include "Scripts/MissionSystem/Cutscenes/CustomCutsceneSequencePlayer.h"
 #include "Scripts/MissionSystem/Entities/EntityManager.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/MissionSystem/Steps/ParallelMarkers.h"
@@ -138,7 +139,13 @@ void MissionSequenceRunner::OpenCampaignMission() {
 }
 
 void MissionSequenceRunner::OnLetterboxGUI(float completion) {
-    ScreenFade::Instance().SetAlpha(1 - completion);
+    // The bars only ever bring the picture in: a step that faded in quicker than they came is not darkened again,
+    // and once the cutscenes have ended the step after them owns the screen.
+    const Handle<CustomCutsceneSequencePlayer> player = CustomCutsceneSequencePlayer::Instance();
+    if (!player || !player->IsPlaying())
+        return;
+    ScreenFade& fade = ScreenFade::Instance();
+    fade.SetAlpha(std::min(fade.Alpha(), 1 - completion));
 }
 
 // Advancing
@@ -155,27 +162,32 @@ void MissionSequenceRunner::ProcessNextMission() {
 
 void MissionSequenceRunner::StartBlockOrStep() {
     auto& steps = m_startedSequence->Missions();
-    const auto startedBefore = static_cast<std::ptrdiff_t>(m_activeMissions.size());
+    std::vector<MissionStep*> starting;
+    MissionStep* closingMarker = nullptr;
     if (IsParallelStart(steps[currentMissionIndex].get())) {
         const auto end = std::find_if(steps.begin() + currentMissionIndex + 1, steps.end(),
                                       [](const auto& step) { return IsParallelEnd(step.get()); });
         if (end != steps.end()) {
             for (auto block = steps.begin() + currentMissionIndex + 1; block != end; ++block)
                 if (*block && !IsParallelStart(block->get()))
-                    StartStep(**block);
+                    starting.push_back(block->get());
             currentMissionIndex = static_cast<int>(end - steps.begin()) + 1;
             // A block that closes the sequence waits for its steps: the end marker stands as the step after it.
             if (currentMissionIndex >= static_cast<int>(steps.size())) {
                 currentMissionIndex = static_cast<int>(end - steps.begin());
-                (*end)->StartStep();
-                UpdateDialogueCamera(std::span(m_activeMissions).subspan(startedBefore));
-                return;
+                closingMarker = end->get();
             }
         }
     }
-    if (MissionStep* step = steps[currentMissionIndex].get())
+    if (!closingMarker)
+        if (MissionStep* step = steps[currentMissionIndex].get())
+            starting.push_back(step);
+    // The camera is ready before the steps start, so that a scene may use it from its first frame.
+    UpdateDialogueCamera(starting);
+    for (MissionStep* step : starting)
         StartStep(*step);
-    UpdateDialogueCamera(std::span(m_activeMissions).subspan(startedBefore));
+    if (closingMarker)
+        closingMarker->StartStep();
 }
 
 void MissionSequenceRunner::StartStep(MissionStep& step) {
@@ -354,6 +366,7 @@ void MissionSequenceRunner::CleanUpMission() {
     _adWait.Stop();
     UnsubscribeFromAd();
     CancelActiveSteps();
+    UpdateDialogueCamera({});
     ClearExpGainData();
     if (_missionLocationIndicator)
         if (const Handle<SceneObject> indicator = _missionLocationIndicator->Existing())

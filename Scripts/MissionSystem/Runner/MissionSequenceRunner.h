@@ -40,7 +40,8 @@ public:
     void ForceEndMissionSequence();
     /// The campaign's mission at `missionId`; absent, with a warning, when there is none.
     [[nodiscard]] static Handle<MissionSequence> GetMissionSequence(const std::string& campaignId, int missionId);
-    /// While the runner lives, a cutscene's letterbox drives the screen fade: clear at full bars, black without.
+    /// While the runner lives and the cutscene player plays, its letterbox drives the screen fade: clear at full
+    /// bars, black without. A fade under way wins.
     void OnLetterboxGUI(float completion);
 
     /// The clone being run; absent before Initialize.

@@ -3,8 +3,6 @@
 #include "Engine/Objects/ContentReader.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
 
-#include <algorithm>
-
 namespace varnel {
 
 VARNEL_REGISTER(DialogueMissionStep)
@@ -23,11 +21,7 @@ std::vector<std::string> DialogueMissionStep::GetDialogueKeys() const {
 
 void DialogueMissionStep::OnLoaded(ContentReader& reader) {
     MissionStep::OnLoaded(reader);
-    reader.Defer([this](ContentReader& later) {
-        const std::vector<std::string> keys = GetDialogueKeys();
-        if (!keys.empty() && std::ranges::find(keys, DialogueID) == keys.end())
-            later.Error("DialogueID", fmt::format("the dialogue library has no \"{}\"", DialogueID));
-    });
+    reader.Defer([this](ContentReader& later) { CheckDialogueID(GetDialogueKeys(), DialogueID, later); });
 }
 
 const DialogueData* DialogueMissionStep::GetDialogueData() const {

@@ -81,6 +81,10 @@ void DialogueMenu::StartDialogueInternal(std::vector<Dialogue> dialogues, std::f
     m_currentDialogues = std::move(dialogues);
     m_currentDialogueIndex = 0;
     m_isClosing = false;
+    if (!m_cameraWasActive) {
+        const Handle<SceneObject> camera = DialogueCamera();
+        m_cameraWasActive = camera && camera->IsActiveSelf();
+    }
     SetDialogueCameraActive(true);
     if (m_canvasGroup)
         m_panelFade = TweenFade(*m_canvasGroup, 1, _uiFadeDuration);
@@ -180,7 +184,8 @@ void DialogueMenu::Abort() {
 }
 
 void DialogueMenu::CleanUp() {
-    SetDialogueCameraActive(false);
+    if (!std::exchange(m_cameraWasActive, std::nullopt).value_or(false))
+        SetDialogueCameraActive(false);
     m_currentDialogues.clear();
     m_currentSpeaker = {};
     m_currentDialogueIndex = 0;

@@ -77,6 +77,9 @@ private:
     std::vector<Dialogue> m_currentDialogues;
     int m_currentDialogueIndex = 0;
     bool m_isClosing = false;
+    /// Whether the dialogue camera was on before the dialogue took it. The clean-up switches off only a camera that
+    /// the dialogue switched on, so that a cinematic scene going on after its dialogue keeps its camera.
+    std::optional<bool> m_cameraWasActive;
     Handle<CinematicsCharacter> m_currentSpeaker;
     Handle<CanvasGroup> m_canvasGroup;
     Tween m_currentTextSequence;

@@ -5,9 +5,12 @@
 #include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Graphs/State.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Core/Startup/GameManager.h"
 #include "Scripts/MissionSystem/Cinematics/MoveCinematics.h"
 #include "Scripts/MissionSystem/Cinematics/SimpleCinematics.h"
 #include "Scripts/MissionSystem/Entities/EntitySpawnUtility.h"
+#include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
+#include "Scripts/UI/Dialogue/DialogueMenu.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -15,12 +18,26 @@ namespace {
 
 // A scene at a turned root: the player and Sal, who walks two metres; then the camera swings round Sal.
 constexpr std::string_view kScenes = R"([
-  { "$type": "CinematicsContainerSO", "$name": "Cinematics", "CinematicsData": { "cin_2": "Stroll", "cin_4": "LookUp" } },
+  { "$type": "CinematicsContainerSO", "$name": "Cinematics",
+    "CinematicsData": { "cin_2": "Stroll", "cin_4": "LookUp", "cin_5": "TalkThenLook" } },
+  { "$type": "DialogueDataSO", "$name": "SalTalk",
+    "DialogueData": { "NPCIDs": ["Sal"], "Dialogues": [{ "NPCID": "Sal", "Text": "Look up there." }] } },
+  { "$type": "CinematicsDataSO", "$name": "TalkThenLook",
+    "EntitiesToUse": [{ "ID": "Sal", "Type": "civilian1", "Position": [0, 0, 3], "Rotation": 180 }],
+    "Cinematics": [
+      { "$type": "DialogueCinematic", "DialogueData": "SalTalk" },
+      { "$type": "WaitForAllCinematicsFinished" },
+      { "$type": "CameraCinematic", "P0": [0, 2, -4], "P1": [0, 4, -4], "Speed": 1, "Rotation": [-20, 0, 0] } ] },
   { "$type": "CinematicsDataSO", "$name": "LookUp",
     "EntitiesToUse": [{ "ID": "player", "Position": [0, 0, 0], "Rotation": 0 }],
     "Cinematics": [
       { "$type": "CameraCinematic", "P0": [0, 2, -4], "P1": [0, 2, -4], "Speed": 0, "Rotation": [-20, 0, 0] },
       { "$type": "WaitCinematic", "WaitTime": 1 } ] },
+  { "$type": "MissionSequence", "$name": "TwoLooks", "IsFreeRoam": true,
+    "_missions": [
+      { "$type": "CinematicsMissionStep", "CinematicsID": "cin_4", "NoFade": true },
+      { "$type": "CinematicsMissionStep", "CinematicsID": "cin_4" },
+      { "$type": "GoToLocationMissionStep", "Location": [0, 0, 300], "Radius": 1 } ] },
   { "$type": "CinematicsDataSO", "$name": "Stroll",
     "EntitiesToUse": [
       { "ID": "player", "Position": [0, 0, -2], "Rotation": 0 },
@@ -146,6 +163,54 @@ TEST_F(CinematicsMissionStepTest, ARemapPlacesItsEntityAndRedirectsTheCinematics
     EXPECT_EQ(authored->EntitiesToUse[1].ID, "Sal");
     EXPECT_EQ(authored->Cinematics[1]->NPCID, "Sal");
     EXPECT_THAT(authored->GetAllNPCIds(), testing::ElementsAre("player", "Sal"));
+}
+
+// In a mission the dialogue camera is on for each scene, also for one straight after another, and off after them.
+TEST_F(CinematicsMissionStepTest, TheDialogueCameraShowsEachSceneOfAMissionAndGoesOffAfterThem) {
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}, "CameraBrain": {}}})");
+    const Handle<GameManager> manager = Spawn(R"({"template": "GameManager"})").GetComponent<GameManager>();
+    Step();
+    manager->StartMission(*Assets().Load<MissionSequence>("TwoLooks"));
+    const auto stepNow = [] {
+        const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
+        return runner && !runner->ActiveMissions().empty() ? runner->CurrentMissionIndex() : -1;
+    };
+    const auto playing = [] {
+        const Handle<MissionSequenceRunner> runner = MissionSequenceRunner::Instance();
+        const auto* scene = runner && !runner->ActiveMissions().empty()
+                                ? dynamic_cast<const CinematicsMissionStep*>(runner->ActiveMissions().front())
+                                : nullptr;
+        return scene && !scene->IsWaitingForPlayer() && !scene->ActiveCinematics().empty();
+    };
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(RunUntil([&] { return stepNow() == index && playing(); }, 5));
+        EXPECT_TRUE(camera->IsActiveSelf());
+    }
+    ASSERT_TRUE(RunUntil([&] { return stepNow() == 2; }, 5));
+    EXPECT_FALSE(camera->IsActiveSelf());
+    EXPECT_FALSE(camera->Parent());
+    MissionSequenceRunner::Instance()->EndMission(false);
+    Step();
+}
+
+// The dialogue screen closes while the scene goes on: the camera the scene was given stays on for the rest of it.
+TEST_F(CinematicsMissionStepTest, ACameraMoveAfterADialogueIsSeenThroughTheDialogueCamera) {
+    camera->SetActive(true);
+    step.CinematicsID = CinematicsID::cin_5;
+    step.StartStep();
+    Step();
+    ASSERT_TRUE(DialogueMenu::Instance());
+    DialogueMenu::Instance()->ContinueDialogue();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            step.UpdateStep();
+            return !step.ActiveCinematics().empty() && dynamic_cast<CameraCinematic*>(step.ActiveCinematics().front());
+        },
+        3));
+    Run(1);
+    EXPECT_TRUE(camera->IsActiveSelf());
+    EXPECT_EQ(camera->Parent()->Name(), "Cinematics_cin_5");
 }
 
 TEST_F(CinematicsMissionStepTest, AMissingSceneIsLoggedAndEndsThroughTheClosingFade) {

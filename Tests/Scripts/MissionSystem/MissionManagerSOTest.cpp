@@ -47,6 +47,8 @@ TEST(MissionManagerSOTest, AnIdThatLeadsNowhereIsAContentErrorAtItsField) {
     const std::vector<Slip> slips{
         {"Missions/StreetFight.json", R"("CharacterAsset": "alien1")", R"("CharacterAsset": "alien11")",
          "EnemySpawnPoints[2].CharacterAsset: no CharacterAsset record"},
+        {"Missions/FirstLight.json", R"("Type": "scientist")", R"("Type": "scientst")",
+         R"(EntitiesToUse[1].Type: no character is named "scientst")"},
         {"Missions/Visitors.json", R"("Music": "Visitors")", R"("Music": "Visitor")", "Music: no AudioAsset record"},
         {"Missions/FirstLight.json", R"("CinematicsID": "cin_4")", R"("CinematicsID": "cin_6")",
          "CinematicsID: no cinematic scene for cin_6"},
@@ -54,6 +56,9 @@ TEST(MissionManagerSOTest, AnIdThatLeadsNowhereIsAContentErrorAtItsField) {
          R"("CinematicAssetRef": "Crystal", "CinematicsID": "cin_4")", "CinematicAssetRef: no CinematicAsset record"},
         {"Missions/MarketDay.json", R"("DialogueID": "market_sal")", R"("DialogueID": "market_sall")",
          R"(DialogueID: the dialogue library has no "market_sall")"},
+        {"Missions/FirstLight.json", R"("DialogueData": "Dawn_Ottoline_Talk")",
+         R"("DialogueData": "Dawn_Ottoline_Talk", "DialogueID": "dawn")",
+         R"(DialogueID: the dialogue library has no "dawn")"},
         {"Missions/NightPier.json", R"("SoundName": "GroundShake",)",
          R"("SoundName": "GroundShake", "AudioConfig": { "AudioId": "rumble" },)",
          R"(AudioConfig.AudioId: AudioDictionary has no sound "rumble")"},

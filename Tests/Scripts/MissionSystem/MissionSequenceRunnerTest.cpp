@@ -2,11 +2,11 @@
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "Engine/Sequencer/SequencePlayer.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Core/Startup/GameManager.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Environment/DayNight/DayNightManager.h"
+#include "Scripts/MissionSystem/Cutscenes/CustomCutsceneSequencePlayer.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
 #include "Tests/Support/WorldTest.h"
@@ -132,28 +132,34 @@ TEST_F(MissionSequenceRunnerTest, EndingAtAnyMomentLeavesNothingBehind) {
     EXPECT_GT(MissionSequenceRunner::LastMissionTime(), 0);
 }
 
-// A cutscene's bars bring the picture in as they come and take it away as they go, only while a mission runs.
-TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureWhileAMissionRuns) {
-    const Handle<SequencePlayer> player =
-        Spawn(R"({"components": {"SequencePlayer": {"letterboxSeconds": 0.4}}})").GetComponent<SequencePlayer>();
+// While a mission runs, a cutscene's bars bring the picture in as they come, and never take it away: not after a
+// quicker fade-in, nor going out after the cutscene, when the screen belongs to the step after it.
+TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureInWhileAMissionRuns) {
+    const Handle<CustomCutsceneSequencePlayer> player =
+        Spawn(R"({"components": {"CustomCutsceneSequencePlayer": {"letterboxSeconds": 0.4}}})")
+            .GetComponent<CustomCutsceneSequencePlayer>();
     const Handle<Timeline> cutscene =
         Spawn(R"({"components": {"Timeline": {"groups": [{"clips": [{"length": 1}]}]}}})").GetComponent<Timeline>();
-    player->cutscenes = {cutscene};
     Start("Block");
-    player->Play();
-    Run(0.2f);
-    EXPECT_NEAR(ScreenFade::Instance().Alpha(), 0.5f, 0.1f);
-    Run(0.5f);
-    EXPECT_EQ(ScreenFade::Instance().Alpha(), 0);
-    Run(1.0f);
-    EXPECT_EQ(ScreenFade::Instance().Alpha(), 1);
-
-    MissionSequenceRunner::Instance()->EndMission(false);
-    Run(1.0f);
-    ScreenFade::Instance().SetAlpha(0);
-    player->Play();
-    Run(0.2f);
-    EXPECT_EQ(ScreenFade::Instance().Alpha(), 0);
+    for (const bool isMissionOn : {true, false}) {
+        SCOPED_TRACE(isMissionOn);
+        ScreenFade::Instance().SetAlpha(1);
+        player->cutscenes = {cutscene};
+        player->Play();
+        Run(0.2f);
+        EXPECT_NEAR(ScreenFade::Instance().Alpha(), isMissionOn ? 0.5f : 1, 0.1f);
+        Run(0.5f);
+        EXPECT_EQ(ScreenFade::Instance().Alpha(), isMissionOn ? 0 : 1);
+        Run(1.0f);
+        EXPECT_EQ(ScreenFade::Instance().Alpha(), isMissionOn ? 0 : 1);
+        if (isMissionOn) {
+            player->Play();
+            Run(0.2f);
+            EXPECT_EQ(ScreenFade::Instance().Alpha(), 0);
+            MissionSequenceRunner::Instance()->EndMission(false);
+        }
+        Run(1.0f);
+    }
 }
 
 TEST_F(MissionSequenceRunnerTest, TheClockShowsTheMissionsTimeOfDayAndThenThePlayersSetting) {
