@@ -6,7 +6,7 @@
 namespace varnel {
 
 /// The player's health: its death and revival become events of the player's state graph, on the same object, and
-/// death opens the death screen. Every blow taken plays the hit feedback.
+/// death opens the death screen. Every blow that leaves the player standing plays the hit feedback.
 class Player : public CharacterBase {
 public:
     static constexpr std::string_view kDeathEvent = "OnDeathEvent";

@@ -8,7 +8,7 @@ namespace {
 
 using PlayerTest = WorldTest;
 
-TEST_F(PlayerTest, EveryBlowTakenPlaysTheHitFeedbackAndADeadlyOneToo) {
+TEST_F(PlayerTest, EveryBlowThatLeavesThePlayerStandingPlaysTheHitFeedbackAndADeadlyOneDoesNot) {
     SceneObject& hero = Spawn(R"({"components": {"Player": {"_maxHealth": 10, "_hitFeedback": "./Hit"},
         "CapsuleCollider": {}},
         "children": [{"name": "Hit", "components": {"Canvas": {}, "FeedbackPlayer": {"feedbacks": [
