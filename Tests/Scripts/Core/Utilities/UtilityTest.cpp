@@ -39,6 +39,17 @@ TEST_F(UtilityTest, RomanNumeralsCoverOneToThreeThousandNineHundredNinetyNine) {
     EXPECT_EQ(ColoredBool(true), "<color=green>True</color>");
 }
 
+TEST_F(UtilityTest, AColourFromTextHashesItsUtf16UnitsAndSurvivesBadBytes) {
+    // U+1F600 is the pair D83D DE00: hash 0x1B0D63, too dark, so brightened to 0.3.
+    const Color astral = GetColorFromString("\xF0\x9F\x98\x80");
+    EXPECT_NEAR(astral.r, 0.64101f, 1e-4f);
+    EXPECT_NEAR(astral.g, 0.08417f, 1e-4f);
+    EXPECT_NEAR(astral.b, 0.17482f, 1e-4f);
+    const Color bad = GetColorFromString("ab\xFF");
+    const Color replaced = GetColorFromString("ab\xEF\xBF\xBD");
+    EXPECT_EQ(std::tie(bad.r, bad.g, bad.b), std::tie(replaced.r, replaced.g, replaced.b));
+}
+
 TEST_F(UtilityTest, APlaneIsDrawnAcrossItsNormalAndACurveFromEndToEnd) {
     options.isEditor = true;
     Restart();
