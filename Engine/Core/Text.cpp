@@ -1,6 +1,14 @@
 #include "Engine/Core/Text.h"
 
+#include <bit>
+#include <utility>
+
 namespace varnel {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+} // namespace
 
 std::string ToLower(std::string_view text) {
     std::string lower(text);
@@ -24,6 +32,23 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
+}
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto takeByte = [&] { return static_cast<unsigned char>(std::exchange(text, text.substr(1)).front()); };
+    const unsigned char lead = takeByte();
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4)
+        return kReplacement;
+    char32_t character = lead & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1)
+            return kReplacement;
+        character = character << 6 | (takeByte() & 0x3Fu);
+    }
+    return character;
 }
 
 } // namespace varnel

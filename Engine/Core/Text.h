@@ -13,6 +13,8 @@ namespace varnel {
 [[nodiscard]] std::string_view Trim(std::string_view text);
 /// Empty pieces are kept. The pieces point into `text`.
 [[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
+/// Takes the first character off UTF-8 text, which must not be empty. A bad sequence gives U+FFFD.
+[[nodiscard]] char32_t TakeCharacter(std::string_view& text);
 
 /// Empty unless the whole text is a number that fits.
 template <class Number>

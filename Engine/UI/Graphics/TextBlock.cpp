@@ -1,32 +1,15 @@
 #include "Engine/UI/Graphics/TextBlock.h"
 
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Core/Text.h"
 
 namespace varnel {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kColorTag = "<color=";
 constexpr std::string_view kColorEndTag = "</color>";
 /// Keeps a text that was given exactly its own width on its lines.
 constexpr float kRoundingSlack = 0.01f;
-
-char32_t TakeCharacter(std::string_view& text) {
-    const auto takeByte = [&] { return static_cast<unsigned char>(std::exchange(text, text.substr(1)).front()); };
-    const unsigned char lead = takeByte();
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacement;
-    char32_t character = lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1)
-            return kReplacement;
-        character = character << 6 | (takeByte() & 0x3Fu);
-    }
-    return character;
-}
 
 bool TakeTag(std::string_view& text, std::optional<Color>& color) {
     if (text.starts_with(kColorEndTag)) {

@@ -1,5 +1,6 @@
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 
+#include "Engine/Core/Text.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Assets/ICutscene.h"
 
@@ -12,16 +13,10 @@ const Record* Find(const std::vector<Record>& records, std::string_view id) {
     return found == records.end() ? nullptr : &*found;
 }
 
-/// Letter case is folded for ASCII only, the same way for the query and the records.
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lowered;
-}
-
+// Letter case is folded for ASCII only, the same way for the query and the records.
 bool Matches(const AssetRecord& record, std::string_view loweredQuery) {
     const auto contains = [loweredQuery](std::string_view text) {
-        return Lowered(text).find(loweredQuery) != std::string::npos;
+        return ToLower(text).find(loweredQuery) != std::string::npos;
     };
     return contains(record.ID()) || contains(record.DisplayName()) || contains(record.Description()) ||
            std::ranges::any_of(record.Tags(), contains);
@@ -32,7 +27,7 @@ std::vector<const Record*> Search(const std::vector<Record>& records, std::strin
     std::vector<const Record*> found;
     if (query.empty())
         return found;
-    const std::string lowered = Lowered(query);
+    const std::string lowered = ToLower(query);
     for (const Record& record : records)
         if (Matches(record, lowered))
             found.push_back(&record);

@@ -52,12 +52,13 @@ protected:
     /// What a manager's GenerateInstance does, given its companion's class.
     template <std::derived_from<ManagerBehaviourInstance<T>> Companion>
     void GenerateCompanion() {
-        SceneObject& host = Scenes().Create(Name());
-        host.SetActive(false);
+        // Asked before the object is made, so that a second manager of the kind leaves no empty object behind.
         if (Registered()) {
             Log::Error("Instance is not null!");
             return;
         }
+        SceneObject& host = Scenes().Create(Name());
+        host.SetActive(false);
         Registered() = host.AddComponent<Companion>();
         Registered()->Manager = this;
         host.SetActive(true);

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Utilities/Utility.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Loop/Random.h"
 
 #include <limits>
@@ -142,11 +143,19 @@ std::optional<AxisDirection> axisDirectionAngle(int yaw) {
 Color GetColorFromString(std::string_view str) {
     constexpr float kMinBrightness = 0.3f;
     constexpr std::uint32_t kHashFactor = 31;
-    // A path is the standard library's one undeprecated way from UTF-8 to UTF-16.
-    const std::u16string units = std::filesystem::path(std::u8string(str.begin(), str.end())).u16string();
+    // Hashed as UTF-16 code units; bad bytes count as the replacement character instead of failing.
+    constexpr char32_t kFirstAstral = 0x10000;
     std::uint32_t hash = 0;
-    for (const char16_t unit : units)
-        hash = hash * kHashFactor + unit;
+    const auto add = [&hash](std::uint32_t unit) { hash = hash * kHashFactor + unit; };
+    for (std::string_view rest = str; !rest.empty();) {
+        const char32_t character = TakeCharacter(rest);
+        if (character < kFirstAstral) {
+            add(character);
+        } else {
+            add(0xD800 + ((character - kFirstAstral) >> 10));
+            add(0xDC00 + ((character - kFirstAstral) & 0x3FF));
+        }
+    }
 
     Vec3 rgb = Vec3(hash & 0xFF, (hash >> 8) & 0xFF, (hash >> 16) & 0xFF) / 255.0f;
     const float brightness = (rgb.r + rgb.g + rgb.b) / 3;

@@ -120,6 +120,7 @@ TEST_F(SingletonBasesTest, AMadeSceneSingletonOutlivesItsSceneAndADuplicateTakes
 }
 
 TEST_F(SingletonBasesTest, OnlyTheFirstEnabledManagerGetsACompanion) {
+    const std::size_t emptyWorld = Scenes().ObjectCount();
     Restart(R"([{"$type": "ManagerProbe", "$name": "Idle"},
                 {"$type": "ManagerProbe", "$name": "Busy", "Enabled": true},
                 {"$type": "ManagerProbe", "$name": "Spare", "Enabled": true}])");
@@ -135,6 +136,8 @@ TEST_F(SingletonBasesTest, OnlyTheFirstEnabledManagerGetsACompanion) {
     EXPECT_EQ(busy.updates, 3);
     EXPECT_EQ(idle.updates + spare.updates, 0);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Instance is not null!"));
+    // The companion's object, and none left behind by the one that came too late.
+    EXPECT_EQ(Scenes().ObjectCount(), emptyWorld + 1);
 }
 
 TEST_F(SingletonBasesTest, ACompanionComesWithTheFirstAccessAndWakesItsOwnerAFrameLater) {

@@ -1,7 +1,10 @@
 #include "Scripts/Core/Utilities/Utility.h"
 
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Gizmos.h"
+#include "Scripts/Core/Utilities/DebugDrawing.h"
 #include "Scripts/Core/Utilities/LerpWithDuration.h"
+#include "Scripts/Core/Utilities/MoveTowardsHandler.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -34,6 +37,37 @@ TEST_F(UtilityTest, RomanNumeralsCoverOneToThreeThousandNineHundredNinetyNine) {
     EXPECT_EQ(ToRomanNumeral(4000), "4000");
     EXPECT_EQ(log.Count("Roman numeral conversion only supports numbers 1-3999. Input: 4000"), 1);
     EXPECT_EQ(ColoredBool(true), "<color=green>True</color>");
+}
+
+TEST_F(UtilityTest, AColourFromTextHashesItsUtf16UnitsAndSurvivesBadBytes) {
+    // U+1F600 is the pair D83D DE00: hash 0x1B0D63, too dark, so brightened to 0.3.
+    const Color astral = GetColorFromString("\xF0\x9F\x98\x80");
+    EXPECT_NEAR(astral.r, 0.64101f, 1e-4f);
+    EXPECT_NEAR(astral.g, 0.08417f, 1e-4f);
+    EXPECT_NEAR(astral.b, 0.17482f, 1e-4f);
+    const Color bad = GetColorFromString("ab\xFF");
+    const Color replaced = GetColorFromString("ab\xEF\xBF\xBD");
+    EXPECT_EQ(std::tie(bad.r, bad.g, bad.b), std::tie(replaced.r, replaced.g, replaced.b));
+}
+
+TEST_F(UtilityTest, APlaneIsDrawnAcrossItsNormalAndACurveFromEndToEnd) {
+    options.isEditor = true;
+    Restart();
+    DrawPlane({0, 2, 0}, {3, 0, 0}, {2, 4}, Colors::kGreen, true, true, 2);
+    // The outline, both diagonals and one line each way, all in the plane x = 0 and within its size.
+    ASSERT_EQ(Gizmos::Lines().size(), 8u);
+    for (const Gizmos::Line& line : Gizmos::Lines())
+        for (const Vec3 end : {line.from, line.to}) {
+            EXPECT_NEAR(end.x, 0, 1e-5f);
+            EXPECT_LE(std::abs(end.y - 2), 1 + 1e-5f);
+            EXPECT_LE(std::abs(end.z), 2 + 1e-5f);
+        }
+    DrawQuadraticBezier({0, 0, 0}, {1, 1, 0}, {2, 0, 0}, 4, true);
+    DrawQuadraticBezier({0, 0, 0}, {1, 1, 0}, {2, 0, 0}, 4, false);
+    ASSERT_EQ(Gizmos::Lines().size(), 12u);
+    EXPECT_EQ(Gizmos::Lines()[8].from, Vec3(0, 0, 0));
+    EXPECT_EQ(Gizmos::Lines()[9].from, Vec3(0.5f, 0.375f, 0));
+    EXPECT_EQ(Gizmos::Lines().back().to, Vec3(2, 0, 0));
 }
 
 TEST_F(UtilityTest, IntersectionsRefuseParallelLines) {
@@ -127,6 +161,28 @@ TEST_F(UtilityTest, InterpolationReachesTheEndOnTheStepThatReachesTheDuration) {
     move.FixedUpdate();
     EXPECT_TRUE(move.Finished());
     EXPECT_EQ(move.CurrentValue(), Vec3(0, 0, 2));
+}
+
+TEST_F(UtilityTest, APointLandsOnItsTargetAndSaysSoOnTheNextCall) {
+    const SceneObject& owner = Spawn("{}");
+    MoveTowardsHandler handler(4, 0);
+    int arrivals = 0;
+    handler.OnTargetReached.Subscribe(&owner, [&] { ++arrivals; });
+    handler.SetTarget({0, 0, 5});
+    handler.Update(1);
+    EXPECT_EQ(handler.GetCurrentPosition(), Vec3(0, 0, 4));
+    handler.Update(1);
+    EXPECT_EQ(handler.GetCurrentPosition(), Vec3(0, 0, 5));
+    EXPECT_EQ(arrivals, 0);
+    handler.Update(1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(handler.IsMoving());
+
+    handler.SetMoveSpeed(-2);
+    handler.SetTarget({0, 0, 9});
+    handler.Update(1);
+    EXPECT_TRUE(handler.IsMoving());
+    EXPECT_EQ(handler.GetCurrentPosition(), Vec3(0, 0, 5));
 }
 
 } // namespace
