@@ -114,6 +114,8 @@ TEST_F(ShippedExportsTest, TheCinematicScenesAndTheFightLocationsExportWithTheFo
     EXPECT_EQ(locations[0]["spawnPoints"].AsArray()[0]["position"], (Json::Array{-5.0f, 0.0f, 6.0f}));
     EXPECT_EQ(locations[0]["spawnPoints"].AsArray()[0]["angle"], Json(150.0f));
     EXPECT_EQ(locations[1]["spawnPoints"].AsArray().size(), 2u);
+    // Spawn points are placed under their location, so the corner's stand on the plaza beside it.
+    EXPECT_EQ(locations[1]["spawnPoints"].AsArray()[0]["position"], (Json::Array{17.0f, 0.0f, 25.0f}));
     EXPECT_TRUE(log.Contains("Generated 2 locations with spawn points"));
 }
 
