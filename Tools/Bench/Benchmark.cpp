@@ -237,6 +237,7 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
 
 std::vector<std::string> Benchmark::ScenarioNames() {
     std::vector<std::string> names;
+    names.reserve(kScenarios.size());
     for (const Scenario& scenario : kScenarios)
         names.emplace_back(scenario.name);
     return names;
