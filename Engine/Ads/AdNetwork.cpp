@@ -20,7 +20,7 @@ Routine NextFrameThen(std::function<void()> then) {
 
 } // namespace
 
-void AdNetwork::Start(std::function<void(bool)> onDone) {
+void AdNetwork::Start(const std::function<void(bool)>& onDone) {
     if (!_isStarted && Consent().CanRequestAds()) {
         _isStarted = true;
         OnReady.RaiseGuarded();

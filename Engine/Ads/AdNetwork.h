@@ -29,7 +29,7 @@ public:
     Event<AdFormat, AdEvent> OnAdEvent;
 
     /// Calls back with true once started; with false, and stays stopped, while consent does not allow ads.
-    void Start(std::function<void(bool started)> onDone = {});
+    void Start(const std::function<void(bool started)>& onDone = {});
     [[nodiscard]] bool IsStarted() const { return _isStarted; }
 
     /// Loaded or LoadFailed follows. Before the network has started it does nothing: the ad stays not ready.
@@ -52,7 +52,7 @@ private:
 
     Slot& SlotOf(AdFormat format) { return _slots[static_cast<std::size_t>(format)]; }
     [[nodiscard]] bool TakeFault(AdFormat format, AdFault fault);
-    void Report(AdFormat format, AdEvent event) { OnAdEvent.RaiseGuarded(format, event); }
+    void Report(AdFormat format, AdEvent event) const { OnAdEvent.RaiseGuarded(format, event); }
     void FinishLoad(AdFormat format);
     void OpenCard(AdFormat format);
 

@@ -52,7 +52,7 @@ void UserConsent::ShowForm(Done onDone) {
 
 void UserConsent::Answer(bool accepts) {
     Prefs().SetString(kPreference, accepts ? kAccepted : kDeclined);
-    Prefs().Save();
+    (void)Prefs().Save();
     OnAnswered.RaiseGuarded(accepts);
     if (const Done done = std::exchange(_pending, {}))
         done(std::nullopt);

@@ -72,11 +72,11 @@ Pose AnimationComponent::Sample() const {
         return _frozen.value_or(Pose{});
     if (_fadeElapsed >= _fadeSeconds)
         return _current->Sample();
-    return Blend(_previous ? _previous->Sample() : *_frozen, _current->Sample(),
+    return Blend(_previous ? _previous->Sample() : _frozen.value_or(Pose{}), _current->Sample(),
                  SmoothStep(_fadeElapsed / _fadeSeconds));
 }
 
-void AnimationComponent::ApplyPose() {
+void AnimationComponent::ApplyPose() const {
     if (const Handle<Animator> animator = GetAnimator(); animator && animator->IsEnabled())
         animator->ApplyPose(Sample());
 }

@@ -27,7 +27,7 @@ public:
     /// The current state blended with what it is fading from.
     [[nodiscard]] Pose Sample() const;
     /// Poses the bones now instead of in the frame's animation phase.
-    void ApplyPose();
+    void ApplyPose() const;
 
 protected:
     void OnEnable() override;

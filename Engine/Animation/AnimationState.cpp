@@ -208,7 +208,7 @@ Pose AnimationState::SampleSequence() const {
         time -= entries[index++].Length();
 
     const SequenceClip& entry = entries[index];
-    const Pose pose = entry.clip->Sample(time * entry.speed);
+    Pose pose = entry.clip->Sample(time * entry.speed);
     if (index == 0 || time >= entry.fade)
         return pose;
     const SequenceClip& before = entries[index - 1];

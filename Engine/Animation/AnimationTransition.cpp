@@ -5,7 +5,7 @@ namespace varnel {
 void MixerClip::ReadJson(const Json& json, ContentReader& reader) {
     const Json::Array& items = json.AsArray();
     if (items.size() < 2 || items.size() > 3)
-        throw JsonError("expected [\"Clip\", x] or [\"Clip\", x, y]");
+        throw JsonError(R"(expected ["Clip", x] or ["Clip", x, y])");
     reader.Read(clip, items[0]);
     reader.Read(x, items[1]);
     if (items.size() > 2)

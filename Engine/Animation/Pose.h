@@ -40,11 +40,14 @@ struct Pose {
 };
 
 /// A pose as plain numbers, for arithmetic that treats them all alike.
+static_assert(sizeof(Pose) % sizeof(float) == 0, "a pose is floats only");
+// NOLINTNEXTLINE(bugprone-sizeof-expression): the count of floats in a pose, as asserted above
 using PoseChannels = std::array<float, sizeof(Pose) / sizeof(float)>;
 
 // Not std::bit_cast: vectors are three floats, but their copy constructors are hand-written.
 inline PoseChannels ToChannels(const Pose& pose) {
     PoseChannels channels;
+    // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): floats only, see above
     std::memcpy(channels.data(), &pose, sizeof(pose));
     return channels;
 }

@@ -228,10 +228,10 @@ std::optional<TestAccount> TestAccount::Find() {
         const Json settings = Json::Parse(*text);
         if (settings["email"].IsString() && settings["password"].IsString())
             return TestAccount{settings["email"].AsString(), settings["password"].AsString()};
-    } catch (const JsonError&) {
+    } catch (const JsonError&) { // NOLINT(bugprone-empty-catch): not JSON gets the warning below, as missing texts do
     }
     // Says where, never what: the file holds a password.
-    Log::Warning("test-account.json in the profile needs the texts \"email\" and \"password\"");
+    Log::Warning(R"(test-account.json in the profile needs the texts "email" and "password")");
     return std::nullopt;
 }
 

@@ -3,10 +3,8 @@
 #include <string>
 #include <string_view>
 
-namespace varnel {
-
 /// Random and hashed texts for the local sign-in. Any thread may use them.
-namespace CloudSecrets {
+namespace varnel::CloudSecrets {
 
 /// `bytes` random bytes as lower-case hexadecimal.
 [[nodiscard]] std::string RandomHex(int bytes);
@@ -18,5 +16,4 @@ namespace CloudSecrets {
 [[nodiscard]] std::string HashPassword(std::string_view password);
 [[nodiscard]] bool VerifyPassword(std::string_view hash, std::string_view password);
 
-} // namespace CloudSecrets
-} // namespace varnel
+} // namespace varnel::CloudSecrets

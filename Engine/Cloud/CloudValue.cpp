@@ -77,9 +77,9 @@ CloudValue Decode(const Json& json) {
 }
 
 CloudValue Add(const CloudValue& base, std::int64_t delta) {
-    if (const double* number = base.As<double>())
+    if (const auto* number = base.As<double>())
         return *number + static_cast<double>(delta);
-    const std::int64_t* whole = base.As<std::int64_t>();
+    const auto* whole = base.As<std::int64_t>();
     std::int64_t sum = 0;
     // A sum beyond the range stays at its end rather than wrapping.
     if (__builtin_add_overflow(whole ? *whole : 0, delta, &sum))
@@ -117,9 +117,9 @@ std::string_view CloudValue::KindName() const {
 }
 
 std::string CloudValue::ToText() const {
-    if (const std::string* text = As<std::string>())
+    if (const auto* text = As<std::string>())
         return *text;
-    if (const CloudTimestamp* time = As<CloudTimestamp>())
+    if (const auto* time = As<CloudTimestamp>())
         return fmt::format("{}", time->microseconds);
     return Encode(*this).Dump();
 }
@@ -141,9 +141,9 @@ CloudFields DecodeFields(const Json& json) {
 void MergeFields(CloudFields& into, const CloudFields& fields) {
     for (const auto& [key, value] : fields) {
         CloudValue& target = into[key];
-        if (const CloudIncrement* increment = value.As<CloudIncrement>())
+        if (const auto* increment = value.As<CloudIncrement>())
             target = Add(target, increment->delta);
-        else if (const CloudFields* map = value.As<CloudFields>(); map && target.Is<CloudFields>())
+        else if (const auto* map = value.As<CloudFields>(); map && target.Is<CloudFields>())
             MergeFields(*target.As<CloudFields>(), *map);
         else if (map)
             target = ResolveIncrements(*map);

@@ -21,7 +21,8 @@ constexpr std::size_t kPlayerIdLength = 16;
 constexpr std::string_view kSecretFile = "device-secret";
 
 bool IsWellFormed(std::string_view secret) {
-    return secret.size() == kSecretBytes * 2 && secret.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return secret.size() == std::size_t{kSecretBytes} * 2 &&
+           secret.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::optional<std::string> ReadSecret(const std::filesystem::path& file) {
@@ -45,7 +46,7 @@ bool PlaceSecret(const std::filesystem::path& file, std::string_view secret, Pla
                                                              : ::rename(temporary.c_str(), file.c_str())) == 0;
     const int error = errno;
     ::unlink(temporary.c_str());
-    if (!placed && !(written && placing == Placing::Keep && error == EEXIST))
+    if (!placed && (!written || placing != Placing::Keep || error != EEXIST))
         throw std::system_error(error, std::generic_category(), "Cannot write " + file.string());
     return placed;
 }

@@ -54,9 +54,9 @@ std::vector<DocumentSnapshot> ListCollection(CloudDatabase& database, const Coll
 /// Empty when the two values cannot be ordered against each other.
 std::optional<std::partial_ordering> Compare(const CloudValue& a, const CloudValue& b) {
     const auto number = [](const CloudValue& value) -> std::optional<double> {
-        if (const std::int64_t* whole = value.As<std::int64_t>())
+        if (const auto* whole = value.As<std::int64_t>())
             return static_cast<double>(*whole);
-        if (const double* real = value.As<double>())
+        if (const auto* real = value.As<double>())
             return *real;
         return std::nullopt;
     };

@@ -21,7 +21,7 @@ std::optional<Fault> FaultPlan::Next(std::string_view operation) {
     const auto matches = [&](const Fault& fault) {
         return (!fault.call || *fault.call == call) && (fault.operation.empty() || fault.operation == operation);
     };
-    const auto found = std::find_if(_faults.begin(), _faults.end(), matches);
+    const auto found = std::ranges::find_if(_faults, matches);
     if (found == _faults.end())
         return std::nullopt;
     Fault fault = std::move(*found);

@@ -35,7 +35,7 @@ ChildProcess::~ChildProcess() {
     ::close(_ticks);
 }
 
-bool ChildProcess::WaitForTicks(int ticks) {
+bool ChildProcess::WaitForTicks(int ticks) const {
     char tick = 0;
     for (int seen = 0; seen < ticks; ++seen)
         if (::read(_ticks, &tick, 1) != 1)

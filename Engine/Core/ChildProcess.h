@@ -18,7 +18,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     /// Waits until the copy has ticked that often; false when it ended before.
-    bool WaitForTicks(int ticks);
+    bool WaitForTicks(int ticks) const;
     /// Ends the copy at once with SIGKILL and reaps it; true when it was killed rather than ended by itself.
     bool Kill();
 

@@ -14,7 +14,7 @@ constexpr ImGuiWindowFlags kBoxFlags = ImGuiWindowFlags_NoResize | ImGuiWindowFl
                                        ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoFocusOnAppearing;
 
 DebugGuiContext& Frame() {
-    DebugGuiContext* context = FindService<DebugGuiContext>();
+    auto* context = FindService<DebugGuiContext>();
     if (!context || !context->IsInFrame())
         throw std::logic_error("The debug interface draws only inside its frame");
     return *context;
@@ -53,7 +53,7 @@ Box::~Box() {
     ImGui::End();
 }
 
-ScrollArea::ScrollArea(const Rect& rect, Vec2& scroll) : _scroll(scroll) {
+ScrollArea::ScrollArea(const Rect& rect, Vec2& scroll) {
     Frame();
     ImGui::SetCursorScreenPos({rect.x, rect.y});
     ImGui::BeginChild(IdOf("scroll", rect).c_str(), {rect.width, rect.height});

@@ -38,9 +38,6 @@ public:
     ~ScrollArea();
     ScrollArea(const ScrollArea&) = delete;
     ScrollArea& operator=(const ScrollArea&) = delete;
-
-private:
-    Vec2& _scroll;
 };
 
 /// True in the frame that a click on it ended.

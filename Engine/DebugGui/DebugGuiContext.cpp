@@ -12,7 +12,7 @@ namespace varnel {
 namespace {
 
 constexpr const char* kShaderVersion = "#version 300 es";
-constexpr std::string_view kFontFile = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
 constexpr int kDefaultFontPixels = 16;
 constexpr int kMinFontPixels = 6;
 constexpr int kMaxFontPixels = 96;
@@ -146,7 +146,7 @@ ImFont* DebugGuiContext::LoadFont(int pixels) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     ImFont* font = nullptr;
     if (std::filesystem::exists(kFontFile))
-        font = atlas.AddFontFromFileTTF(kFontFile.data(), static_cast<float>(pixels));
+        font = atlas.AddFontFromFileTTF(kFontFile, static_cast<float>(pixels));
     if (!font) {
         Log::Warning("The debug interface draws with its built-in font: {} is missing", kFontFile);
         ImFontConfig config;

@@ -2,6 +2,8 @@
 
 #include "Engine/Input/Input.h"
 
+#include <algorithm>
+
 namespace varnel {
 
 void InputBinding::ReadJson(const Json& json, ContentReader& reader) {
@@ -40,7 +42,7 @@ std::optional<Device> InputBinding::GetDevice() const {
 
 bool BindingFilter::Accepts(const InputBinding& binding) const {
     return (mask.empty() || mask == binding.path || mask == binding.name) &&
-           (devices.empty() || std::find(devices.begin(), devices.end(), binding.GetDevice()) != devices.end());
+           (devices.empty() || std::ranges::find(devices, binding.GetDevice()) != devices.end());
 }
 
 bool InputAction::Uses(Control control) const {

@@ -43,7 +43,7 @@ void InputActionAsset::Disable() {
 
 InputAction* InputActionAsset::FindAction(std::string_view name) {
     const std::size_t slash = name.find('/');
-    const bool namesMap = slash != name.npos;
+    const bool namesMap = slash != std::string_view::npos;
     for (auto& [mapName, map] : maps)
         if (!namesMap || mapName == name.substr(0, slash))
             if (InputAction* action = map.actions.Find(namesMap ? name.substr(slash + 1) : name))

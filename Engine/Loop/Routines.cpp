@@ -47,7 +47,8 @@ public:
 
 private:
     void ResumeDue(Moment moment) {
-        for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
+        // By index up to the count at the start: a routine may start others, which grows and may move the vector.
+        for (std::size_t i = 0, count = _routines.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
             RunningRoutine& routine = *_routines[i];
             try {
                 if (routine.IsRunning() && IsDue(routine.stack.wait, moment))
@@ -126,7 +127,7 @@ RoutineHandle CallAfter(const Object& owner, float seconds, std::function<void()
 }
 
 void StopRoutines(const Object& owner) {
-    if (Scheduler* scheduler = FindService<Scheduler>())
+    if (auto* scheduler = FindService<Scheduler>())
         scheduler->Stop(owner);
 }
 

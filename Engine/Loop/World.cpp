@@ -35,7 +35,7 @@ World& World::ThrowNoWorld() {
 }
 
 void World::Tick(double realSeconds) {
-    Clock& clock = Service<Clock>();
+    auto& clock = Service<Clock>();
     clock.BeginFrame(realSeconds);
     RunInOrder(Phase::Input, Phase::BeforePhysics);
     while (clock.BeginStepIfDue()) {

@@ -41,6 +41,7 @@ Surface BuildUntapered(const Shape& shape) {
     if (shape.loft.empty())
         return {};
     std::vector<LoftRing> rings;
+    rings.reserve(shape.loft.size());
     for (const std::vector<float>& ring : shape.loft)
         rings.push_back({{ring[0], ring[1], ring[2]}, {ring[3], ring.back()}});
     return LoftSurface(rings, shape.steps, shape.round, section);

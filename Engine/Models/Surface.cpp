@@ -129,7 +129,7 @@ struct Weld {
         return glm::normalize(sum);
     }
 
-    std::uint32_t CornerFor(ShadedSurface::Corner corner, std::vector<ShadedSurface::Corner>& all) {
+    std::uint32_t CornerFor(const ShadedSurface::Corner& corner, std::vector<ShadedSurface::Corner>& all) {
         for (const std::uint32_t index : corners)
             if (all[index].normal == corner.normal)
                 return index;

@@ -39,7 +39,7 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
 }
 
 NavigationPath Navigation::CalculatePath(Vec3 from, Vec3 to) {
-    NavigationMesh& mesh = Service<NavigationMesh>();
+    auto& mesh = Service<NavigationMesh>();
     const std::optional<MeshPoint> start = mesh.Nearest(from, NavigationMesh::kSnapDistance);
     if (!start)
         return {};

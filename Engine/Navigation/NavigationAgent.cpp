@@ -102,7 +102,7 @@ void NavigationAgent::Advance(float seconds) {
     if (_link)
         return;
 
-    Crowd& crowd = Service<Crowd>();
+    auto& crowd = Service<Crowd>();
     if (IsOnFinalApproach()) {
         _velocity = Normalized(wanted) * std::min(Length(wanted), Length(_velocity) + acceleration * seconds);
         Walk(_velocity * seconds, seconds);
@@ -117,7 +117,7 @@ void NavigationAgent::Advance(float seconds) {
 bool NavigationAgent::Locate() {
     if (_link)
         return true;
-    NavigationMesh& mesh = Service<NavigationMesh>();
+    auto& mesh = Service<NavigationMesh>();
     const bool isValid = _isOnMesh && _corridor->isValid(kPolygonsChecked, &mesh.query, &mesh.filter);
     if (isValid && _lastSeen == Owner().Position())
         return true;
@@ -176,7 +176,7 @@ void NavigationAgent::MeasurePath() {
 
 // Returns the velocity that the path asks for. Ends the path on arrival, and steps onto a link that is in reach.
 Vec3 NavigationAgent::FollowPath(float seconds) {
-    NavigationMesh& mesh = Service<NavigationMesh>();
+    auto& mesh = Service<NavigationMesh>();
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags;
     std::array<dtPolyRef, kCornersAhead> polygons;
@@ -206,7 +206,7 @@ Vec3 NavigationAgent::FollowPath(float seconds) {
 void NavigationAgent::Walk(Vec3 step, float seconds) {
     if (step == kZero)
         return;
-    NavigationMesh& mesh = Service<NavigationMesh>();
+    auto& mesh = Service<NavigationMesh>();
     const Vec3 next = MeshPosition() + step;
     _corridor->movePosition(&next.x, &mesh.query, &mesh.filter);
     PlaceObject();

@@ -34,6 +34,7 @@ void Validate(std::span<const ArticulationPart> parts) {
         if (part.parent && *part.parent >= i)
             throw std::invalid_argument(
                 fmt::format("part {} hangs from part {}, which does not come before it", i, *part.parent));
+        // NOLINTNEXTLINE(readability-simplify-boolean-expr): the negation also refuses NaN
         if (!(Length(part.end - part.start) > 0 && part.radius > 0 && part.mass > 0))
             throw std::invalid_argument(fmt::format("part {} has no length, radius or mass", i));
     }

@@ -41,7 +41,7 @@ void Simulation::BeginFrame() {
 }
 
 void Simulation::Step() {
-    CollisionScene& scene = Service<CollisionScene>();
+    auto& scene = Service<CollisionScene>();
     scene.ApplyChanges();
     scene.StepDynamics(Time::Delta());
     ForEachRunningBody(&Rigidbody::Step);

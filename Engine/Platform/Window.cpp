@@ -129,7 +129,7 @@ struct Window::Sdl {
 
 Window::Window(const WindowOptions& options) : _sdl(std::make_unique<Sdl>()), _isHeadless(options.isHeadless) {
     if (_isHeadless)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, kHeadlessDriver.data());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kHeadlessDriver.data()); // NOLINT(*-stringview-data-usage): a literal
     if (SDL_Init(SDL_INIT_VIDEO | (_isHeadless ? 0 : SDL_INIT_GAMECONTROLLER)) != 0)
         Fail("The video system could not start");
     if (!_isHeadless && SDL_GetCurrentVideoDriver() == kHeadlessDriver)

@@ -64,7 +64,7 @@ public:
 private:
     struct Devices;
 
-    void HandleEvent(const void* event);
+    void HandleEvent(const void* data);
 
     struct Sdl;
     std::unique_ptr<Sdl> _sdl;

@@ -4,11 +4,9 @@
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Color.h"
 
-namespace varnel {
-
 /// Debug shapes, drawn over the scene in the editor and ignored elsewhere. A shape lasts for the frame it is given
 /// in, or for `seconds` of game time. Any phase may draw; OnDrawGizmos runs only for frames that are drawn.
-namespace Gizmos {
+namespace varnel::Gizmos {
 
 void DrawLine(Vec3 from, Vec3 to, Color color, float seconds = 0);
 inline void DrawRay(Vec3 from, Vec3 offset, Color color, float seconds = 0) {
@@ -30,6 +28,4 @@ struct Line {
 /// What would be drawn now.
 [[nodiscard]] std::span<const Line> Lines();
 
-} // namespace Gizmos
-
-} // namespace varnel
+} // namespace varnel::Gizmos

@@ -194,7 +194,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     const auto byNearness = [&](const Light* light) {
         return Distance(light->Owner().Position(), frame.cameraPosition);
     };
-    const std::size_t lit =
+    const auto lit =
         std::min<std::size_t>({r.pointLights.size(), static_cast<std::size_t>(std::max(quality.pointLights, 0)),
                                static_cast<std::size_t>(FrameUniforms::kMostPointLights)});
     std::ranges::partial_sort(r.pointLights, r.pointLights.begin() + static_cast<std::ptrdiff_t>(lit), {}, byNearness);

@@ -28,6 +28,10 @@ protected:
     }
 
 private:
+    // Only `T` derives from its own list.
+    Running() = default;
+    friend T;
+
     struct Members {
         std::vector<T*> list;
     };

@@ -20,7 +20,7 @@ ContentFiles ReadContent(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::unique_ptr<Session> Session::Start(SessionOptions options) {
+std::unique_ptr<Session> Session::Start(const SessionOptions& options) {
     std::filesystem::create_directories(options.world.profileFolder);
     Log::OpenFile(options.world.profileFolder / kLogFile);
     ContentFiles files = ReadContent(options.contentFolder);

@@ -22,7 +22,7 @@ class Session {
 public:
     /// Checks all content first. Empty, after writing each content error to the log, when anything is wrong, or
     /// when the first scene cannot be loaded.
-    [[nodiscard]] static std::unique_ptr<Session> Start(SessionOptions options);
+    [[nodiscard]] static std::unique_ptr<Session> Start(const SessionOptions& options);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -53,7 +53,7 @@ Handle<SceneObject> SceneObject::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : _children)
         if (child->_name == path.substr(0, slash))
-            return slash == path.npos ? child.get() : child->Find(path.substr(slash + 1));
+            return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
     return nullptr;
 }
 

@@ -4,6 +4,8 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <utility>
+
 namespace varnel {
 
 class Timeline;
@@ -106,7 +108,7 @@ public:
 protected:
     /// What it plays, given where the actor stands (absent without one): its own sound unless a kind knows better.
     [[nodiscard]] virtual Voice Sound(std::optional<Vec3> actorPosition) const {
-        return {sound, volume, false, spatial ? actorPosition : std::nullopt};
+        return {sound, volume, false, spatial ? std::move(actorPosition) : std::nullopt};
     }
 
 private:

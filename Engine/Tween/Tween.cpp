@@ -94,7 +94,7 @@ public:
 private:
     // A tween made by a callback waits for the next frame.
     void Advance() {
-        for (std::size_t i = 0, count = tweens.size(); i < count; ++i)
+        for (std::size_t i = 0, count = tweens.size(); i < count; ++i) // NOLINT(modernize-loop-convert): see above
             if (TweenState& tween = *tweens[i]; tween.IsActive() && !tween.isPart)
                 AdvanceOne(tween);
         std::erase_if(tweens, [](const auto& tween) { return !tween->IsActive() || tween->isPart; });

@@ -59,7 +59,7 @@ Tween TweenMove(SceneObject& object, Vec3 position, float seconds) {
         seconds);
 }
 
-Tween TweenPath(SceneObject& object, BezierPath path, float seconds) {
+Tween TweenPath(SceneObject& object, const BezierPath& path, float seconds) {
     const auto points = std::make_shared<std::vector<Vec3>>();
     return Tween(
         object, seconds, [&object, points, path] { *points = PointsOf(path, object.Position()); },

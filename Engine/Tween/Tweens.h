@@ -8,7 +8,7 @@ namespace varnel {
 
 /// Moves a number, vector or colour. `get` and `set` are called only while `target` exists.
 template <class Get, class Set, class Value = std::invoke_result_t<Get>>
-Tween TweenValue(const Object& target, Get get, Set set, std::type_identity_t<Value> to, float seconds) {
+Tween TweenValue(const Object& target, Get get, Set set, const std::type_identity_t<Value>& to, float seconds) {
     const auto from = std::make_shared<Value>();
     return Tween(
         target, seconds, [from, get] { *from = get(); },
@@ -40,7 +40,7 @@ struct BezierPath {
 };
 
 /// At an even pace, before easing.
-Tween TweenPath(SceneObject& object, BezierPath path, float seconds);
+Tween TweenPath(SceneObject& object, const BezierPath& path, float seconds);
 
 struct Shake {
     /// How far it swings, in the parent's units.

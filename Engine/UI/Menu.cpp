@@ -68,7 +68,7 @@ void MenuStack::CloseTop() {
         Close(*top);
 }
 
-void MenuStack::Back() {
+void MenuStack::Back() const {
     if (const Handle<MenuBase> top = Top(); top && top->answersBackKey)
         top->OnBackPressed();
 }

@@ -36,7 +36,7 @@ public:
     void Dismiss(const MenuBase& menu);
     void CloseTop();
     /// What the back key does: escape, or the east button on a gamepad.
-    void Back();
+    void Back() const;
 
     [[nodiscard]] Handle<MenuBase> Top() const;
     /// Open or kept; absent otherwise.
@@ -77,6 +77,11 @@ public:
         if (const Handle<T> menu = Instance())
             Menus().Close(*menu);
     }
+
+private:
+    // Only `T` derives from its own Menu.
+    Menu() = default;
+    friend T;
 };
 
 } // namespace varnel

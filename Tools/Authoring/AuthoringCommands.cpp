@@ -97,7 +97,7 @@ int Call(Object& target, const Operation& operation, std::ostream& out) {
         out << result->Dump(2) << '\n';
     // An operation that returns nothing tells of its failure only in the log.
     const bool hasLoggedError = Log::ErrorCount() > errorsBefore;
-    return Status(!hasLoggedError && !(result->IsBool() && !result->AsBool()));
+    return Status(!hasLoggedError && (!result->IsBool() || result->AsBool()));
 }
 
 } // namespace

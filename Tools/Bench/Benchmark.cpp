@@ -1,6 +1,7 @@
 #include "Tools/Bench/Benchmark.h"
 
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Loop/Memory.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/RenderPipeline.h"
@@ -62,6 +63,17 @@ double PeakMemoryMegabytes() {
         return std::strtod(line.c_str() + kPeak.size(), nullptr) / kKilobytesPerMegabyte;
     }
     return 0;
+}
+
+/// Processor time so far, of the calling thread or of all the process's threads. Unlike the clock on the wall it
+/// hardly moves when other programs share the processor.
+double ProcessorMilliseconds(clockid_t clock) {
+    timespec spent{};
+    clock_gettime(clock, &spent);
+    constexpr double kMillisecondsPerSecond = 1000;
+    constexpr double kNanosecondsPerMillisecond = 1e6;
+    return static_cast<double>(spent.tv_sec) * kMillisecondsPerSecond +
+           static_cast<double>(spent.tv_nsec) / kNanosecondsPerMillisecond;
 }
 
 Vec3 PlayerPosition() {
@@ -160,6 +172,9 @@ const Scenario& FindScenario(std::string_view name) {
 
 struct Samples {
     std::vector<double> simulation;
+    /// Processor time: of the simulation, and of drawing in all threads, the software rasteriser's included.
+    std::vector<double> simulationProcessor;
+    std::vector<double> drawingProcessor;
     std::vector<double> physics;
     std::vector<double> frames;
     std::vector<double> drawCalls;
@@ -172,6 +187,8 @@ Json Summary(const Samples& samples) {
     Json summary;
     summary.Set("sim_ms_median", Percentile(samples.simulation, 0.5));
     summary.Set("sim_ms_p99", Percentile(samples.simulation, 0.99));
+    summary.Set("sim_cpu_ms_median", Percentile(samples.simulationProcessor, 0.5));
+    summary.Set("draw_cpu_ms_median", Percentile(samples.drawingProcessor, 0.5));
     summary.Set("physics_ms_median", Percentile(samples.physics, 0.5));
     summary.Set("frame_ms_median", Percentile(samples.frames, 0.5));
     summary.Set("frame_ms_p99", Percentile(samples.frames, 0.99));
@@ -211,14 +228,20 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
         window.PumpEvents();
         const std::chrono::nanoseconds physicsBefore = Physics::TimeSpent();
         const AllocationTally allocations;
+        const double threadBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const Stopwatch::time_point start = Stopwatch::now();
         session.Tick(kFrameSeconds);
         const double simulation = MillisecondsSince(start);
+        const double simulationProcessor = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+        const double processBefore = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         session.Draw();
         window.WaitForGpu();
+        const double drawingProcessor = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         if (frame < 0)
             continue;
         samples.simulation.push_back(simulation);
+        samples.simulationProcessor.push_back(simulationProcessor);
+        samples.drawingProcessor.push_back(drawingProcessor);
         samples.physics.push_back(
             std::chrono::duration<double, std::milli>(Physics::TimeSpent() - physicsBefore).count());
         samples.frames.push_back(MillisecondsSince(start));
@@ -237,6 +260,7 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
 
 std::vector<std::string> Benchmark::ScenarioNames() {
     std::vector<std::string> names;
+    names.reserve(kScenarios.size());
     for (const Scenario& scenario : kScenarios)
         names.emplace_back(scenario.name);
     return names;
@@ -249,6 +273,8 @@ Json Benchmark::Run() const {
     std::optional<double> bootSeconds;
     for (const std::string& name : names) {
         const ScenarioRun run = RunScenario(FindScenario(name), _options);
+        // The next game starts from what a fresh process has, as a player's does.
+        ReturnFreedMemory();
         results.Set(name, run.summary);
         // The first launch is the one a player waits for; later ones find the files in the cache.
         bootSeconds = bootSeconds.value_or(run.bootSeconds);
@@ -261,16 +287,18 @@ Json Benchmark::Run() const {
 }
 
 std::string Benchmark::Table(const Json& results) {
-    std::string table =
-        fmt::format("{:<10} {:>8} {:>8} {:>8} {:>9} {:>9} {:>6} {:>6} {:>7} {:>9}\n", "scenario", "sim ms", "sim p99",
-                    "physics", "frame ms", "frame p99", "draws", "fps", "allocs", "buildings");
+    std::string table = fmt::format("{:<10} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9} {:>9} {:>6} {:>6} {:>7} {:>9}\n",
+                                    "scenario", "sim ms", "sim p99", "sim cpu", "physics", "frame ms", "frame p99",
+                                    "draw cpu", "draws", "fps", "allocs", "buildings");
     for (const auto& [name, scenario] : results.AsObject()) {
         if (!scenario.IsObject())
             continue;
-        table += fmt::format("{:<10} {:>8.3f} {:>8.3f} {:>8.3f} {:>9.2f} {:>9.2f} {:>6} {:>6.1f} {:>7.1f} {:>9}\n",
+        table += fmt::format("{:<10} {:>8.3f} {:>8.3f} {:>8.3f} {:>8.3f} {:>9.2f} {:>9.2f} {:>9.2f} {:>6} {:>6.1f} "
+                             "{:>7.1f} {:>9}\n",
                              name, scenario["sim_ms_median"].AsNumber(), scenario["sim_ms_p99"].AsNumber(),
-                             scenario["physics_ms_median"].AsNumber(), scenario["frame_ms_median"].AsNumber(),
-                             scenario["frame_ms_p99"].AsNumber(), scenario["draw_calls"].AsNumber(),
+                             scenario["sim_cpu_ms_median"].AsNumber(), scenario["physics_ms_median"].AsNumber(),
+                             scenario["frame_ms_median"].AsNumber(), scenario["frame_ms_p99"].AsNumber(),
+                             scenario["draw_cpu_ms_median"].AsNumber(), scenario["draw_calls"].AsNumber(),
                              scenario["fps"].AsNumber(), scenario["allocations_per_frame"].AsNumber(),
                              scenario["buildings"].AsNumber());
     }

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace varnel {
 namespace {
@@ -78,7 +79,7 @@ TouchPhase ParseTouchPhase(std::string_view text) {
 
 } // namespace
 
-Driver::Driver(const DriveOptions& options) : _options(options) {
+Driver::Driver(DriveOptions options) : _options(std::move(options)) {
     if (_options.framesPerSecond <= 0)
         throw std::runtime_error("--fps must be above 0");
     std::filesystem::path profile = _options.profile;
@@ -110,7 +111,7 @@ void Driver::Frame() {
 void Driver::Wait(double seconds) {
     if (seconds < 0)
         throw CommandError("a wait cannot be negative");
-    const auto frames = static_cast<long>(std::lround(seconds * _options.framesPerSecond));
+    const auto frames = std::lround(seconds * _options.framesPerSecond);
     for (long frame = 0; frame < frames; ++frame)
         Frame();
 }
@@ -194,7 +195,7 @@ int Driver::RunScript(std::istream& script, std::ostream& answers) {
         const Json answer = Run(line);
         if (!answer["ok"].AsBool())
             status = 1;
-        answers << answer.Dump() << std::endl;
+        answers << answer.Dump() << '\n' << std::flush;
         if (World::WantsToQuit())
             break;
     }

@@ -29,7 +29,7 @@ struct DriveOptions {
 class Driver {
 public:
     /// Throws PlatformError without GL, and std::runtime_error when the game does not start.
-    explicit Driver(const DriveOptions& options);
+    explicit Driver(DriveOptions options);
     ~Driver();
 
     /// {"ok":true}, a state, or {"ok":false,"error":"..."}.

@@ -1,5 +1,7 @@
 #include "Tools/Synth/Signal.h"
 
+#include <algorithm>
+
 namespace varnel::synth {
 namespace {
 
@@ -39,8 +41,9 @@ void Diffuse(Signal& signal, std::size_t delay) {
 
 void MixInto(Signal& mix, std::span<const float> signal, float gain, std::size_t offset) {
     mix.resize(std::max(mix.size(), offset + signal.size()));
-    std::transform(signal.begin(), signal.end(), mix.data() + offset, mix.data() + offset,
-                   [gain](float added, float present) { return present + added * gain; });
+    const std::span<float> target(mix.data() + offset, signal.size());
+    std::ranges::transform(signal, target, target.begin(),
+                           [gain](float added, float present) { return present + added * gain; });
 }
 
 void Amplify(Signal& signal, float gain) {

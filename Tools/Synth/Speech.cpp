@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Text.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace varnel::synth {
 namespace {
 
@@ -71,8 +74,8 @@ std::vector<Gesture> Pronounce(std::string_view phonemes) {
                 gestures.emplace_back(gesture).milliseconds *= stretch;
     }
 
-    const auto lastShaped = std::find_if(gestures.rbegin(), gestures.rend(),
-                                         [](const Gesture& gesture) { return gesture.formants != kZero; });
+    const auto lastShaped = std::ranges::find_if(std::ranges::reverse_view(gestures),
+                                                 [](const Gesture& gesture) { return gesture.formants != kZero; });
     Vec3 next = lastShaped == gestures.rend() ? kGestures.front().formants : lastShaped->formants;
     for (Gesture& gesture : gestures | std::views::reverse)
         next = gesture.formants = gesture.formants == kZero ? next : gesture.formants;
@@ -85,9 +88,11 @@ const Gesture& GestureAt(const std::vector<Gesture>& gestures, float progress) {
     for (const Gesture& gesture : gestures)
         total += gesture.milliseconds;
     float left = progress * total;
-    for (const Gesture& gesture : gestures)
-        if ((left -= gesture.milliseconds) < 0)
+    for (const Gesture& gesture : gestures) {
+        left -= gesture.milliseconds;
+        if (left < 0)
             return gesture;
+    }
     return gestures.back();
 }
 

@@ -43,7 +43,7 @@ void Switch(GLenum capability, bool isOn) {
 }
 
 void Count(std::size_t corners) {
-    Statistics& statistics = Service<Statistics>();
+    auto& statistics = Service<Statistics>();
     ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(corners / 3);
 }
@@ -57,7 +57,7 @@ void Describe(const Name& buffer, std::size_t stride, std::initializer_list<Attr
         const bool isUnit = type == Scalar::UnitByte || type == Scalar::SignedUnitByte;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, components, scalar, isUnit, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL's offset
         glVertexAttribDivisor(location, divisor);
     }
 }
@@ -254,6 +254,7 @@ void Geometry::Draw(std::size_t first, std::size_t count, std::size_t instances)
     glBindVertexArray(_array.Id());
     if (_indices)
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer
                                 reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(instances));
     else

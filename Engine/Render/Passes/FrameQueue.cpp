@@ -8,9 +8,10 @@ bool InBatchOrder(const SurfaceItem& a, const SurfaceItem& b) {
     return std::tuple(a.material, a.mesh, a.IsSkinned()) < std::tuple(b.material, b.mesh, b.IsSkinned());
 }
 
-// In the shadow every material looks alike.
+// In the shadow materials differ only in whether both sides cast.
 bool InCasterOrder(const SurfaceItem& a, const SurfaceItem& b) {
-    return std::tuple(a.mesh, a.IsSkinned()) < std::tuple(b.mesh, b.IsSkinned());
+    return std::tuple(a.material->isDoubleSided, a.mesh, a.IsSkinned()) <
+           std::tuple(b.material->isDoubleSided, b.mesh, b.IsSkinned());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ struct FrameUniforms {
     bool hasShadows = false;
 
     /// Position and range, then colour, for each.
-    std::array<Vec4, 2 * kMostPointLights> pointLights{};
+    std::array<Vec4, std::size_t{2} * kMostPointLights> pointLights{};
     int pointLightCount = 0;
 
     /// For the program in use.

@@ -17,12 +17,16 @@ std::size_t VariantIndex(SurfaceStage stage, bool isSkinned) {
 
 bool SameRun(const SurfaceItem& a, const SurfaceItem& b, SurfaceStage stage) {
     return a.mesh == b.mesh && !a.IsSkinned() && !b.IsSkinned() &&
-           (stage == SurfaceStage::Shadow || a.material == b.material);
+           (stage == SurfaceStage::Shadow ? a.material->isDoubleSided == b.material->isDoubleSided
+                                          : a.material == b.material);
 }
 
 Gl::State StateFor(const Material& material, SurfaceStage stage) {
+    // The sun never sees the far side of a closed surface before its near side, so leaving the far side out draws
+    // the same map for half the triangles.
     if (stage == SurfaceStage::Shadow)
-        return {.testsDepth = true, .writesDepth = true, .cull = Gl::Cull::None};
+        return {
+            .testsDepth = true, .writesDepth = true, .cull = material.isDoubleSided ? Gl::Cull::None : Gl::Cull::Back};
     const bool isOpaque = material.blend == BlendMode::Opaque;
     return {.testsDepth = true,
             .writesDepth = isOpaque,
@@ -59,8 +63,10 @@ void SurfaceDrawer::Draw(std::span<const SurfaceItem> items, SurfaceStage stage,
             ++end;
         const SurfaceItem& item = items[first];
         const bool isSkinned = item.IsSkinned();
-        if (stage == SurfaceStage::Lit ? item.material != lastMaterial || lastSkinned != isSkinned
-                                       : lastSkinned != isSkinned) {
+        const bool isNewMaterial = stage == SurfaceStage::Lit
+                                       ? item.material != lastMaterial
+                                       : !lastMaterial || item.material->isDoubleSided != lastMaterial->isDoubleSided;
+        if (isNewMaterial || lastSkinned != isSkinned) {
             Begin(ProgramFor(*item.material, stage, isSkinned), *item.material, stage, frame);
             lastMaterial = item.material;
             lastSkinned = isSkinned;

@@ -17,11 +17,13 @@ constexpr double kRetryShare = 0.9;
 /// Repeats the outermost pixels once, so that filtering never picks up a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
     Bitmap padded{bitmap.size + 2};
-    padded.pixels.reserve(static_cast<std::size_t>(padded.size.x * padded.size.y));
+    padded.pixels.reserve(static_cast<std::size_t>(padded.size.x) * static_cast<std::size_t>(padded.size.y));
     for (int y = -1; y <= bitmap.size.y; ++y)
         for (int x = -1; x <= bitmap.size.x; ++x) {
             const glm::ivec2 source = glm::clamp({x, y}, glm::ivec2(0), bitmap.size - 1);
-            padded.pixels.push_back(bitmap.pixels[static_cast<std::size_t>(source.y * bitmap.size.x + source.x)]);
+            padded.pixels.push_back(
+                bitmap.pixels[static_cast<std::size_t>(source.y) * static_cast<std::size_t>(bitmap.size.x) +
+                              static_cast<std::size_t>(source.x)]);
         }
     return padded;
 }

@@ -89,7 +89,9 @@ Bitmap Sprite::Rasterize(glm::ivec2 pixels) const {
         const glm::ivec2 end = glm::clamp(painter.Reach().Max() / pixelSize + 1.0f, Vec2(0), Vec2(pixels));
         for (int y = first.y; y < end.y; ++y)
             for (int x = first.x; x < end.x; ++x)
-                painter.Paint(paint[static_cast<std::size_t>(y * pixels.x + x)], (Vec2(x, y) + 0.5f) * pixelSize);
+                painter.Paint(paint[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.x) +
+                                    static_cast<std::size_t>(x)],
+                              (Vec2(x, y) + 0.5f) * pixelSize);
     }
     Bitmap bitmap{pixels, std::vector<glm::u8vec4>(paint.size())};
     std::ranges::transform(paint, bitmap.pixels.begin(),

@@ -14,7 +14,7 @@ constexpr float kRoundingSlack = 0.01f;
 bool TakeTag(std::string_view& text, std::optional<Color>& color) {
     if (text.starts_with(kColorEndTag)) {
         color.reset();
-    } else if (text.starts_with(kColorTag) && text.find('>') != text.npos) {
+    } else if (text.starts_with(kColorTag) && text.find('>') != std::string_view::npos) {
         const std::string_view name = text.substr(kColorTag.size(), text.find('>') - kColorTag.size());
         const std::optional<Color> named = name.starts_with('#') ? Color::FromHex(name) : Assets().FindColor(name);
         if (!named)

@@ -115,7 +115,7 @@ VARNEL_ASSET_KIND(Sprite, spriteAssets, "sprite")
 #undef VARNEL_ASSET_KIND
 
 Handle<SceneObject> GameAssetDatabase::SpawnAsset(std::string_view assetID, Vec3 position,
-                                                  std::optional<Quat> rotation) const {
+                                                  const std::optional<Quat>& rotation) const {
     const TemplateAsset* record = GetTemplateAsset(assetID);
     if (!record || !record->Template()) {
         Log::Error("Template asset for {} not found", assetID);
@@ -128,7 +128,7 @@ Handle<SceneObject> GameAssetDatabase::SpawnAsset(std::string_view assetID, Vec3
 }
 
 Handle<SceneObject> GameAssetDatabase::SpawnCutscene(std::string_view cutsceneID, Vec3 position,
-                                                     std::optional<Quat> rotation,
+                                                     const std::optional<Quat>& rotation,
                                                      std::function<void()> onComplete) const {
     const CutsceneAsset* record = GetCutsceneAsset(cutsceneID);
     if (!record || !record->CutsceneTemplate()) {

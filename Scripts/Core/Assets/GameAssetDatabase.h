@@ -4,6 +4,8 @@
 #include "Scripts/Core/Assets/AssetRecords.h"
 #include "Scripts/Core/Singletons/SingletonAsset.h"
 
+#include <utility>
+
 namespace varnel {
 
 /// The game's catalogue of sounds, animations, characters, cinematics, cutscenes, templates and sprites, each looked
@@ -60,16 +62,19 @@ public:
 
     /// An active instance of the template record's template, without a parent, owned by the caller. Absent, with an
     /// error, when the record or its template is missing.
-    Handle<SceneObject> SpawnAsset(std::string_view assetID, Vec3 position, std::optional<Quat> rotation = {}) const;
-    Handle<SceneObject> SpawnAsset(MyAssetID assetID, Vec3 position, std::optional<Quat> rotation = {}) const {
+    Handle<SceneObject> SpawnAsset(std::string_view assetID, Vec3 position,
+                                   const std::optional<Quat>& rotation = {}) const;
+    Handle<SceneObject> SpawnAsset(MyAssetID assetID, Vec3 position, const std::optional<Quat>& rotation = {}) const {
         return SpawnAsset(EnumName(assetID), position, rotation);
     }
     /// An instance of the cutscene record's template, not yet playing. `onComplete` runs when its ICutscene stops.
     /// Absent, with an error, when the record or its template is missing.
-    Handle<SceneObject> SpawnCutscene(std::string_view cutsceneID, Vec3 position, std::optional<Quat> rotation = {},
+    Handle<SceneObject> SpawnCutscene(std::string_view cutsceneID, Vec3 position,
+                                      const std::optional<Quat>& rotation = {},
                                       std::function<void()> onComplete = {}) const;
     Handle<SceneObject> SpawnCutscene(const CutsceneAssetReference& reference, Vec3 position,
-                                      std::optional<Quat> rotation = {}, std::function<void()> onComplete = {}) const {
+                                      const std::optional<Quat>& rotation = {},
+                                      std::function<void()> onComplete = {}) const {
         return SpawnCutscene(reference.ID(), position, rotation, std::move(onComplete));
     }
 
@@ -90,14 +95,14 @@ public:
 
     /// Writes the matching document to the file whole or not at all, and logs the outcome. False after a failure,
     /// which leaves any earlier file as it was.
-    bool SaveCharacterAssetsToFile(std::string filePath) const;
-    bool SaveCinematicAssetsToFile(std::string filePath) const;
-    bool SaveCutsceneAssetsToFile(std::string filePath) const;
-    bool SaveAudioAssetsToFile(std::string filePath) const;
-    bool SaveAnimationAssetsToFile(std::string filePath) const;
-    bool SaveTemplateAssetsToFile(std::string filePath) const;
-    bool SaveSpriteAssetsToFile(std::string filePath) const;
-    bool SaveAllAssetsToFile(std::string filePath) const;
+    bool SaveCharacterAssetsToFile(const std::string& filePath) const;
+    bool SaveCinematicAssetsToFile(const std::string& filePath) const;
+    bool SaveCutsceneAssetsToFile(const std::string& filePath) const;
+    bool SaveAudioAssetsToFile(const std::string& filePath) const;
+    bool SaveAnimationAssetsToFile(const std::string& filePath) const;
+    bool SaveTemplateAssetsToFile(const std::string& filePath) const;
+    bool SaveSpriteAssetsToFile(const std::string& filePath) const;
+    bool SaveAllAssetsToFile(const std::string& filePath) const;
 
 private:
     std::vector<AudioAsset> audioAssets;

@@ -180,35 +180,35 @@ std::string GameAssetDatabase::ExtractAllAssetsToJSON() const {
     return json.Dump(kIndent);
 }
 
-bool GameAssetDatabase::SaveCharacterAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveCharacterAssetsToFile(const std::string& filePath) const {
     return Save("character", "Character", filePath, [this] { return ExtractCharacterAssetsToJSON(); });
 }
 
-bool GameAssetDatabase::SaveCinematicAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveCinematicAssetsToFile(const std::string& filePath) const {
     return Save("cinematic", "Cinematic", filePath, [this] { return ExtractCinematicAssetsToJSON(); });
 }
 
-bool GameAssetDatabase::SaveCutsceneAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveCutsceneAssetsToFile(const std::string& filePath) const {
     return Save("cutscene", "Cutscene", filePath, [this] { return ExtractCutsceneAssetsToJSON(); });
 }
 
-bool GameAssetDatabase::SaveAudioAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveAudioAssetsToFile(const std::string& filePath) const {
     return Save("audio", "Audio", filePath, [this] { return ExtractAudioAssetsToJSON(); });
 }
 
-bool GameAssetDatabase::SaveAnimationAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveAnimationAssetsToFile(const std::string& filePath) const {
     return Save("animation", "Animation", filePath, [this] { return ExtractAnimationAssetsToJSON(); });
 }
 
-bool GameAssetDatabase::SaveTemplateAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveTemplateAssetsToFile(const std::string& filePath) const {
     return Save("template", "Template", filePath, [this] { return ExtractTemplateAssetsToJSON(); });
 }
 
-bool GameAssetDatabase::SaveSpriteAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveSpriteAssetsToFile(const std::string& filePath) const {
     return Save("sprite", "Sprite", filePath, [this] { return ExtractSpriteAssetsToJSON(); });
 }
 
-bool GameAssetDatabase::SaveAllAssetsToFile(std::string filePath) const {
+bool GameAssetDatabase::SaveAllAssetsToFile(const std::string& filePath) const {
     return Save("all", "All", filePath, [this] { return ExtractAllAssetsToJSON(); });
 }
 

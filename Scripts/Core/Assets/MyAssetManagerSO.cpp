@@ -6,7 +6,8 @@ namespace varnel {
 
 VARNEL_REGISTER(MyAssetManagerSO)
 
-Handle<SceneObject> MyAssetManagerSO::SpawnAsset(MyAssetID assetID, Vec3 position, std::optional<Quat> rotation) const {
+Handle<SceneObject> MyAssetManagerSO::SpawnAsset(MyAssetID assetID, Vec3 position,
+                                                 const std::optional<Quat>& rotation) const {
     const Handle<Template>* entry = AssetTemplates.Find(assetID);
     if (!entry || !*entry) {
         Log::Error("Asset for {} not found", assetID);

@@ -15,7 +15,7 @@ public:
 
     /// An active instance without a parent, owned by the caller. Absent, with an error, when the table has no
     /// template for the id.
-    Handle<SceneObject> SpawnAsset(MyAssetID assetID, Vec3 position, std::optional<Quat> rotation = {}) const;
+    Handle<SceneObject> SpawnAsset(MyAssetID assetID, Vec3 position, const std::optional<Quat>& rotation = {}) const;
 
     VARNEL_CLASS(MyAssetManagerSO, CustomAsset, AssetTemplates)
 };

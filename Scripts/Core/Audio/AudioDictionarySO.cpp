@@ -25,7 +25,7 @@ void Sound::PlaySound(Vec3 position) const {
     AudioManager::Instance().Play(*this, position);
 }
 
-void AudioDictionarySO::PlaySoundByID(std::string_view id, std::optional<Vec3> pos) {
+void AudioDictionarySO::PlaySoundByID(std::string_view id, const std::optional<Vec3>& pos) {
     Audios* audios = AudiosByID.Find(id);
     if (audios && !audios->AudioClips.empty())
         AudioManager::Instance().Play(TakeTurn(audios->AudioClips, audios->Index), audios->Volume,

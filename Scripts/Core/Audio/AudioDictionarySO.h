@@ -40,14 +40,14 @@ public:
     OrderedMap<BGMName, Sound> BGMDictionary;
     OrderedMap<std::string, Audios> AudiosByID;
 
-    void PlaySoundByID(std::string_view id, std::optional<Vec3> pos = {});
+    void PlaySoundByID(std::string_view id, const std::optional<Vec3>& pos = {});
     void PlayGruntSound() { PlayNextAtPlayer(grountSounds); }
     void PlayPunchSound() { PlayNextAtPlayer(punchSounds); }
     void PlayFastWhoosh() const;
     void PlayWindSound() const;
-    void PlayFastFootstepSound(std::optional<Vec3> pos = {}) { PlaySoundByID("footsteps_fast", pos); }
-    void PlayModerateFootstepSound(std::optional<Vec3> pos = {}) { PlaySoundByID("footsteps_moderate", pos); }
-    void PlayMetalFootstepSound(std::optional<Vec3> pos = {}) { PlayFastFootstepSound(pos); }
+    void PlayFastFootstepSound(const std::optional<Vec3>& pos = {}) { PlaySoundByID("footsteps_fast", pos); }
+    void PlayModerateFootstepSound(const std::optional<Vec3>& pos = {}) { PlaySoundByID("footsteps_moderate", pos); }
+    void PlayMetalFootstepSound(const std::optional<Vec3>& pos = {}) { PlayFastFootstepSound(pos); }
 
 private:
     void PlayNextAtPlayer(Sounds& sounds) const;

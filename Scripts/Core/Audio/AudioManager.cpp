@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 
+#include <utility>
+
 namespace varnel {
 namespace {
 
@@ -97,7 +99,7 @@ void AudioManager::MuteBGM2(bool isMute, bool changeActiveState) {
 
 void AudioManager::Play(SoundName soundName, std::optional<Vec3> pos) {
     if (const Sound* sound = _audioDictionary ? _audioDictionary->AudioDictionary.Find(soundName) : nullptr)
-        Play(*sound, pos);
+        Play(*sound, std::move(pos));
 }
 
 void AudioManager::Play(Handle<AudioClip> audio, float volume, std::optional<Vec3> pos) {

@@ -4,6 +4,8 @@
 #include "Scripts/Core/Audio/AudioDictionarySO.h"
 #include "Scripts/Core/Singletons/SceneSingleton.h"
 
+#include <utility>
+
 namespace varnel {
 
 /// The game's sound service. Channel 1 carries the level's or mission's music, channel 2 what states and skills lay
@@ -32,7 +34,7 @@ public:
 
     /// One-shots; without a point, at the camera.
     void Play(SoundName soundName, std::optional<Vec3> pos = {});
-    void Play(const Sound& sound, std::optional<Vec3> pos = {}) { Play(sound.Audio, sound.Volume, pos); }
+    void Play(const Sound& sound, std::optional<Vec3> pos = {}) { Play(sound.Audio, sound.Volume, std::move(pos)); }
     void Play(Handle<AudioClip> audio, float volume, std::optional<Vec3> pos = {});
     void PlayGruntSound();
     void PlayFastWhoosh();

@@ -18,7 +18,7 @@ void FootstepSound::MetalFootstep() const {
     Step(&AudioDictionarySO::PlayMetalFootstepSound);
 }
 
-void FootstepSound::Step(void (AudioDictionarySO::*play)(std::optional<Vec3>)) const {
+void FootstepSound::Step(void (AudioDictionarySO::*play)(const std::optional<Vec3>&)) const {
     if (const Handle<AudioDictionarySO> dictionary = AudioManager::Instance().AudioDictionary())
         std::invoke(play, *dictionary, Owner().Position());
 }

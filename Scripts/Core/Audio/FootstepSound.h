@@ -15,7 +15,7 @@ public:
     void PlayFootstepSound() const { GroundedFootstep(); }
 
 private:
-    void Step(void (AudioDictionarySO::*play)(std::optional<Vec3>)) const;
+    void Step(void (AudioDictionarySO::*play)(const std::optional<Vec3>&)) const;
 
     VARNEL_CLASS(FootstepSound, Component, WallRunFootstep, GroundedFootstep, MetalFootstep, PlayFootstepSound)
 };

@@ -30,7 +30,7 @@ void ScreenFlashFeedback::Stop() {
         image->Owner().SetActive(false);
 }
 
-Routine ScreenFlashFeedback::Fade() {
+Routine ScreenFlashFeedback::Fade() const {
     image->Owner().SetActive(true);
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         if (image)

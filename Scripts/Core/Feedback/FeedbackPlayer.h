@@ -51,7 +51,7 @@ public:
     float duration = 0.3f;
 
 private:
-    Routine Fade();
+    Routine Fade() const;
 
     RoutineHandle _fade;
 

@@ -3,12 +3,12 @@
 namespace varnel {
 namespace {
 
-void TriggerOnStart(InputContext context, BoolTriggerVariable& trigger) {
+void TriggerOnStart(const InputContext& context, BoolTriggerVariable& trigger) {
     if (context.phase == InputActionPhase::Started)
         trigger.SetValue(true);
 }
 
-void RaiseOn(InputActionPhase phase, InputContext context, const Event<>& event) {
+void RaiseOn(InputActionPhase phase, const InputContext& context, const Event<>& event) {
     if (context.phase == phase)
         event.Raise();
 }

@@ -45,6 +45,10 @@ public:
     virtual void OnBehaviourDrawGizmos() {}
 
 private:
+    // Only `TSO` derives from its own singleton.
+    AssetBehaviourSingleton() = default;
+    friend TSO;
+
     static Handle<TSO>& Registered() { return Service<Handle<TSO>>(); }
 
     static Handle<TSO> LoadFirst() {
@@ -86,6 +90,11 @@ protected:
     }
 
     Handle<AssetBehaviourSingleton<TSO, TMB>> _owner;
+
+private:
+    // Only `TMB` derives from its own companion.
+    SingletonBehaviour() = default;
+    friend TMB;
 };
 
 } // namespace varnel

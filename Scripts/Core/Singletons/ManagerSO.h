@@ -65,6 +65,10 @@ protected:
     }
 
 private:
+    // Only `T` derives from its own manager.
+    ManagerSO() = default;
+    friend T;
+
     static Handle<ManagerBehaviourInstance<T>>& Registered() { return Service<Handle<ManagerBehaviourInstance<T>>>(); }
 };
 

@@ -40,6 +40,10 @@ protected:
     }
 
 private:
+    // Only `T` derives from its own singleton.
+    SceneSingleton() = default;
+    friend T;
+
     static Handle<T>& Registered() { return Service<Handle<T>>(); }
 };
 

@@ -34,6 +34,10 @@ public:
     }
 
 private:
+    // Only `T` derives from its own singleton.
+    SingletonAsset() = default;
+    friend T;
+
     static Handle<T>& Registered() { return Service<Handle<T>>(); }
 
     static T& LoadFirst() {

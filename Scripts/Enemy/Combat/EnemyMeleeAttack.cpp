@@ -54,9 +54,11 @@ void EnemyMeleeAttack::Attack(AttackType attackType) {
         return;
     SceneObject& player = *_playerTransformVar->Value();
     IDamagable* target = nullptr;
-    for (const auto& component : player.Components())
-        if ((target = dynamic_cast<IDamagable*>(component.get())))
+    for (const auto& component : player.Components()) {
+        target = dynamic_cast<IDamagable*>(component.get());
+        if (target)
             break;
+    }
     if (!target)
         return;
     const bool atBack = Angle(player.Forward(), Owner().Forward()) < kBackAttackAngle;

@@ -224,9 +224,7 @@ void PrepareToTakenDownAction::OnExecute() {
 void LookAtTransformVar::OnUpdate() {
     const Handle<SceneObject> target = ValueOf(_target);
     const bool faces = target && TurnTowards(Agent(), target->Position(), _speed, noLerp);
-    if (endActionAfterRotated && faces)
-        EndAction(true);
-    else if (_useDuration && ElapsedTime() >= _duration)
+    if ((endActionAfterRotated && faces) || (_useDuration && ElapsedTime() >= _duration))
         EndAction(true);
 }
 

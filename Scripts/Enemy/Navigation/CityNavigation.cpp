@@ -54,7 +54,7 @@ void CityNavigation::PlaceLadders(const BuildingPlan& building) {
         const Vec2 foot = wall + side * _ladderReach;
         const Vec2 top = wall - side * _ladderReach;
         SceneObject& ladder = Owner().CreateChild(fmt::format("Ladder {}", _ladders.size()));
-        NavigationLink& link = ladder.AddComponent<NavigationLink>([&](NavigationLink& added) {
+        auto& link = ladder.AddComponent<NavigationLink>([&](NavigationLink& added) {
             added.startPoint = ladder.InverseTransformPoint({foot.x, kKerbHeight, foot.y});
             added.endPoint = ladder.InverseTransformPoint({top.x, roof, top.y});
         });

@@ -42,7 +42,7 @@ private:
 
     Handle<TransformVariable> _playerVar;
     Handle<FirearmWeapon> _weapon;
-    Handle<EnemyAIFirearmIKHandler> _IKHandler;
+    Handle<EnemyAIFirearmIKHandler> _IKHandler; // NOLINT(bugprone-reserved-identifier): the content names it so
 
     int m_fireCount = 0;
     float m_fireRate = 0.1f;

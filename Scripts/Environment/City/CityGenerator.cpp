@@ -90,7 +90,7 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
     std::vector<Handle<SceneObject>> models;
     for (int level = 0; level < kChunkDetailCount; ++level) {
         SceneObject& model = root.CreateChild(fmt::format("LOD{}", level));
-        MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
+        auto& renderer = model.AddComponent<MeshRenderer>();
         renderer.material = plan->material;
         // The street glow of lamps and shop fronts, which the day-night clock switches with the lightmaps.
         renderer.lightmapIndex = kStreetGlowLightmap;
@@ -110,7 +110,7 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
                           fmt::format("Building {}-{}-{}", block->cell.x, block->cell.y, index));
 }
 
-void CityGenerator::BuildLampLights(SceneObject& parent, const CityChunk& chunk) {
+void CityGenerator::BuildLampLights(SceneObject& parent, const CityChunk& chunk) const {
     if (!environment)
         return;
     SceneObject& lamps = parent.CreateChild("Lamps");
@@ -213,7 +213,7 @@ void CityGenerator::BuildBoundary() {
     MeshData wall = seawall.Take();
     for (Vertex& vertex : wall.vertices)
         vertex.uv = {0, 0};
-    MeshRenderer& wallRenderer = boundary.AddComponent<MeshRenderer>();
+    auto& wallRenderer = boundary.AddComponent<MeshRenderer>();
     wallRenderer.material = plan->material;
     wallRenderer.SetOwnMesh(std::move(wall));
 
@@ -225,7 +225,7 @@ void CityGenerator::BuildBoundary() {
         return Vec3{center.x + x * reach, -kWaterDepth, center.y + z * reach};
     };
     surface.Quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), {});
-    MeshRenderer& waterRenderer = water.AddComponent<MeshRenderer>();
+    auto& waterRenderer = water.AddComponent<MeshRenderer>();
     waterRenderer.material = waterMaterial;
     waterRenderer.castsShadows = false;
     waterRenderer.SetOwnMesh(surface.Take());

@@ -38,7 +38,7 @@ public:
 private:
     void Awake() override;
     void BuildChunk(const CityChunk& chunk);
-    void BuildLampLights(SceneObject& parent, const CityChunk& chunk);
+    void BuildLampLights(SceneObject& parent, const CityChunk& chunk) const;
     void BuildBuilding(SceneObject& parent, const BuildingPlan& building, const std::string& name);
     void BuildGround();
     void BuildBoundary();

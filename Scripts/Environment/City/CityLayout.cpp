@@ -68,8 +68,9 @@ std::vector<Vec2> Cut(float length, int count, float gap, RandomSource& random) 
         cuts.push_back(static_cast<float>(i) * (piece + gap) - gap / 2 + random.Range(-kLotJitter, kLotJitter) * piece);
     cuts.push_back(length + gap / 2);
     std::vector<Vec2> pieces;
+    pieces.reserve(count);
     for (int i = 0; i < count; ++i)
-        pieces.push_back({i == 0 ? 0 : cuts[i] + gap / 2, cuts[i + 1] - gap / 2});
+        pieces.emplace_back(i == 0 ? 0 : cuts[i] + gap / 2, cuts[i + 1] - gap / 2);
     return pieces;
 }
 
@@ -234,8 +235,10 @@ CityLayout LayOutCity(const CityPlan& plan) {
     layout.blockCount = {layout.blockEdgesX.size() / 2, layout.blockEdgesZ.size() / 2};
     for (int row = 0; row < layout.blockCount.y; ++row)
         for (int column = 0; column < layout.blockCount.x; ++column) {
-            const Vec2 min{layout.blockEdgesX[2 * column], layout.blockEdgesZ[2 * row]};
-            const Vec2 max{layout.blockEdgesX[2 * column + 1], layout.blockEdgesZ[2 * row + 1]};
+            const auto x = static_cast<std::size_t>(2 * column);
+            const auto z = static_cast<std::size_t>(2 * row);
+            const Vec2 min{layout.blockEdgesX[x], layout.blockEdgesZ[z]};
+            const Vec2 max{layout.blockEdgesX[x + 1], layout.blockEdgesZ[z + 1]};
             layout.blocks.push_back({{min, max - min}, {column, row}});
         }
     if (layout.blocks.empty())

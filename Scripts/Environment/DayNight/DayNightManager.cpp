@@ -179,7 +179,7 @@ void DayNightManager::UpdateLighting() {
     ApplyLightmaps();
 }
 
-void DayNightManager::ApplyLight() {
+void DayNightManager::ApplyLight() const {
     Light& light = *settings.directionalLight;
     const float hours = settings.currentTimeOfDay;
     const Daylight daylight = settings.DaylightAt(hours);
@@ -323,12 +323,12 @@ Handle<Material> DayNightManager::GetSkyboxMaterial(TimeOfDay phase) const {
     return daySky ? *daySky : nullptr;
 }
 
-void DayNightManager::AddLightmapParent(Handle<SceneObject> parent) {
+void DayNightManager::AddLightmapParent(Handle<SceneObject> parent) const {
     if (settings.lightmapParents && parent)
         settings.lightmapParents->Add(parent);
 }
 
-void DayNightManager::RemoveLightmapParent(Handle<SceneObject> parent) {
+void DayNightManager::RemoveLightmapParent(Handle<SceneObject> parent) const {
     if (settings.lightmapParents && parent)
         settings.lightmapParents->Remove(parent);
 }

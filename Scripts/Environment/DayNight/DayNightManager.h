@@ -84,8 +84,8 @@ public:
     void SetCurrentSkybox() { ApplySkybox(); }
     [[nodiscard]] Handle<ScriptableListTransform> GetLightmapParents() const { return settings.lightmapParents; }
     /// Nothing without a list or a parent.
-    void AddLightmapParent(Handle<SceneObject> parent);
-    void RemoveLightmapParent(Handle<SceneObject> parent);
+    void AddLightmapParent(Handle<SceneObject> parent) const;
+    void RemoveLightmapParent(Handle<SceneObject> parent) const;
     /// Every mesh renderer under every parent, in list order.
     [[nodiscard]] std::vector<Handle<MeshRenderer>> GetLightmapMeshRenderers() const;
     void EnableLightmapControl(bool enable);
@@ -107,7 +107,7 @@ private:
     void StepClock();
     void RaisePhaseEvent(TimeOfDay phase) const;
 
-    void ApplyLight();
+    void ApplyLight() const;
     void ApplySaturation() const;
     void ApplyEmission() const;
     void ApplyCloudAlpha();

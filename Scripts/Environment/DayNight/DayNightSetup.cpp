@@ -73,7 +73,7 @@ Handle<Slider> CreateSlider(SceneObject& panel, Vec2 position) {
     return slider;
 }
 
-Handle<Button> CreateButton(SceneObject& panel, std::string name, std::string_view text, Vec2 position) {
+Handle<Button> CreateButton(SceneObject& panel, const std::string& name, std::string_view text, Vec2 position) {
     SceneObject& object = Child(panel, std::move(name));
     Place(object, Anchor::TopLeft, position, kButtonSize);
     object.AddComponent<Image>().color = kButtonColor;
@@ -113,7 +113,7 @@ void DayNightSetup::SetupDayNightManager() {
     Log::Info("DayNightManager created successfully!");
 }
 
-Canvas& DayNightSetup::FindOrCreateCanvas() {
+Canvas& DayNightSetup::FindOrCreateCanvas() const {
     if (uiCanvas)
         return *uiCanvas;
     if (const Handle<Canvas> canvas = Scenes().FindComponent<Canvas>())
@@ -142,7 +142,7 @@ void DayNightSetup::SetupUI() {
     Log::Info("DayNightUI created successfully!");
 }
 
-void DayNightSetup::SetupEnvironment() {
+void DayNightSetup::SetupEnvironment() const {
     if (Scenes().FindComponent<DayNightEnvironment>())
         return Log::Info("DayNightEnvironment already exists in the scene.");
     Scenes().Create("DayNightEnvironment").AddComponent<DayNightEnvironment>();
@@ -157,7 +157,7 @@ void DayNightSetup::SetupEnvironment() {
     Log::Info("DayNightEnvironment created successfully!");
 }
 
-void DayNightSetup::SetupLighting() {
+void DayNightSetup::SetupLighting() const {
     Handle<Light> light = directionalLight;
     if (!light)
         light = Scenes().FindComponent<Light>();

@@ -31,9 +31,9 @@ private:
 
     void SetupDayNightManager();
     void SetupUI();
-    void SetupEnvironment();
-    void SetupLighting();
-    [[nodiscard]] Canvas& FindOrCreateCanvas();
+    void SetupEnvironment() const;
+    void SetupLighting() const;
+    [[nodiscard]] Canvas& FindOrCreateCanvas() const;
 
     VARNEL_CLASS(DayNightSetup, Component, createDayNightManager, createUI, createEnvironment, setupLighting, uiCanvas,
                  directionalLight, windZone, SetupCompleteSystem, SetupManagerOnly, SetupUIOnly)

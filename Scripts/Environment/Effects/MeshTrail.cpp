@@ -39,7 +39,7 @@ Routine MeshTrail::ActivateTrail() {
 void MeshTrail::TakeSnapshot(const SkinnedMeshRenderer& body, const SceneObject& place) {
     SceneObject& snapshot = Scenes().Create("Afterimage");
     snapshot.SetPositionAndRotation(place.Position(), place.Rotation());
-    MeshRenderer& renderer = snapshot.AddComponent<MeshRenderer>();
+    auto& renderer = snapshot.AddComponent<MeshRenderer>();
     renderer.SetOwnMesh(body.BakeMesh());
     renderer.material = _mat;
     StartRoutine(Fade(renderer.OwnMaterial()));

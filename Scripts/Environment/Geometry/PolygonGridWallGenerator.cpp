@@ -47,7 +47,7 @@ void PolygonGridWallGenerator::InitializeContainer() {
         wallContainer = Owner().CreateChild(std::string(kContainerName));
 }
 
-void PolygonGridWallGenerator::ClearExistingWalls() {
+void PolygonGridWallGenerator::ClearExistingWalls() const {
     if (!wallContainer)
         return;
     while (!wallContainer->Children().empty())

@@ -26,7 +26,7 @@ public:
     /// Without a template it reports an error and leaves the container as cleared.
     void GeneratePolygonGrid();
     void InitializeContainer();
-    void ClearExistingWalls();
+    void ClearExistingWalls() const;
     /// False, after the error, without a template.
     bool CreateOuterWalls();
     void CreateConcentricWalls();

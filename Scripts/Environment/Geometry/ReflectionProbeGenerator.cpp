@@ -43,7 +43,7 @@ void ReflectionProbeGenerator::GenerateReflectionProbes() {
     Log::Info("Generated reflection probes for {} buildings", buildings.size());
 }
 
-void ReflectionProbeGenerator::SetupProbeForBuilding(SceneObject& building) {
+void ReflectionProbeGenerator::SetupProbeForBuilding(SceneObject& building) const {
     const Handle<ReflectionProbe> probe = building.GetComponentInChildren<ReflectionProbe>();
     if (!probe)
         return;
@@ -53,7 +53,7 @@ void ReflectionProbeGenerator::SetupProbeForBuilding(SceneObject& building) {
     probe->RenderProbe();
 }
 
-SceneObject& ReflectionProbeGenerator::CreateProbeForBuilding(SceneObject& building, Handle<SceneObject> parent) {
+SceneObject& ReflectionProbeGenerator::CreateProbeForBuilding(SceneObject& building, Handle<SceneObject> parent) const {
     const Bounds bounds = GetBuildingBounds(building);
     SceneObject& object = parent ? parent->CreateChild("ReflectionProbe_" + building.Name())
                                  : Scenes().Create("ReflectionProbe_" + building.Name());

@@ -27,9 +27,9 @@ public:
     void GenerateReflectionProbes();
     /// Renders the building's first active probe with every renderer of its block switched off meanwhile; a
     /// building without a probe is skipped.
-    void SetupProbeForBuilding(SceneObject& building);
+    void SetupProbeForBuilding(SceneObject& building) const;
     /// A new probe around the building, under `parent`, rendered without the building itself.
-    SceneObject& CreateProbeForBuilding(SceneObject& building, Handle<SceneObject> parent);
+    SceneObject& CreateProbeForBuilding(SceneObject& building, Handle<SceneObject> parent) const;
     /// From the building's position, grown around every active renderer below it.
     [[nodiscard]] static Bounds GetBuildingBounds(const SceneObject& building);
 

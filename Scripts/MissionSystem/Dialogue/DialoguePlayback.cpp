@@ -13,7 +13,7 @@ constexpr std::string_view kPlayerTag = "Player";
 
 } // namespace
 
-bool DialoguePlayback::Start(const IDialogueProvider& provider, std::function<void()> onEnd) {
+bool DialoguePlayback::Start(const IDialogueProvider& provider, const std::function<void()>& onEnd) {
     Finish();
     const Handle<DialogueMenu> menu = DialogueMenu::Show();
     if (!menu)

@@ -63,7 +63,7 @@ Handle<ObjectEntity> MakeObject(std::string_view id, std::string_view templateID
         Report(LogLevel::Error, "Failed to spawn object '{}' with asset '{}'", id, templateID);
         return nullptr;
     }
-    ObjectEntity& entity = object->GetOrAddComponent<ObjectEntity>();
+    auto& entity = object->GetOrAddComponent<ObjectEntity>();
     Place(entity, id, position, yaw);
     return entity;
 }
@@ -171,7 +171,7 @@ Handle<ObjectEntity> SpawnObject(const ObjectToSpawn& data) {
 }
 
 template <class Result, class Record, class Spawn>
-std::vector<Handle<Result>> SpawnAll(std::span<const Record> records, std::string_view kind, Spawn spawn) {
+static std::vector<Handle<Result>> SpawnAll(std::span<const Record> records, std::string_view kind, Spawn spawn) {
     std::vector<Handle<Result>> spawned;
     if (records.empty()) {
         Report(LogLevel::Warning, "No {} to spawn", kind);

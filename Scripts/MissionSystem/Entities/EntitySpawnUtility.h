@@ -2,14 +2,12 @@
 
 #include "Scripts/MissionSystem/Entities/SpawnRecords.h"
 
-namespace varnel {
-
 /// Turns spawn records into registered entities. Every character is made from the template record
 /// "CinematicsCharacter" and dressed with the model its record names; every object from the template its record names.
 /// An id that is already registered is never spawned again: the caller gets the existing entity. A spawned object that
 /// cannot be completed is destroyed, so that no unregistered entity stays in the world. Failures are logged with
 /// "EntitySpawnUtility: " and give absent results or shorter lists.
-namespace EntitySpawnUtility {
+namespace varnel::EntitySpawnUtility {
 
 /// The entity's object.
 Handle<SceneObject> SpawnEntity(const EntityToSpawn& data);
@@ -27,5 +25,4 @@ bool ValidateEntityData(const EntityToSpawn& data);
 bool ValidateNPCData(const NPCToSpawn& data);
 bool ValidateObjectData(const ObjectToSpawn& data);
 
-} // namespace EntitySpawnUtility
-} // namespace varnel
+} // namespace varnel::EntitySpawnUtility

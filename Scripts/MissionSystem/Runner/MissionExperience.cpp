@@ -35,6 +35,7 @@ void MissionSequenceRunner::InitializeExpGainTracking() {
         m_possibleExpGains.emplace_back(objective);
     if (const Handle<ChecklistSideUI> checklist = SharedComponent<ChecklistSideUI>(_checklistUI)) {
         std::vector<ICompletable*> rows;
+        rows.reserve(m_possibleExpGains.size());
         for (ExpGain& objective : m_possibleExpGains)
             rows.push_back(&objective);
         checklist->Setup(rows);

@@ -202,7 +202,7 @@ void CinematicsMissionStep::PlacePlayer() {
         Log::Error("CinematicsMissionStep: no player to place in {}", GetCinematicsDisplayName());
         return;
     }
-    CinematicsCharacter& character = m_player->AddComponent<CinematicsCharacter>();
+    auto& character = m_player->AddComponent<CinematicsCharacter>();
     character.SetID(std::string(kPlayerEntityID));
     m_playerCharacter = character;
     SendPlayerEvent(CinematicsState::kEnterEvent);

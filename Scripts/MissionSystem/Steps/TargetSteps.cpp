@@ -26,7 +26,7 @@ Handle<TargetMarker> MakeMarker(SceneObject& target, std::string_view name, Colo
     marker.SetParent(target);
     const float middle = Utility::CalculateBounds(target).center.y;
     marker.SetPositionAndRotation(target.Position() + Vec3(0, middle, 0), target.Rotation());
-    TargetMarker& component = marker.AddComponent<TargetMarker>();
+    auto& component = marker.AddComponent<TargetMarker>();
     component.color = color;
     component.needsDistanceText = distanceText;
     return component;

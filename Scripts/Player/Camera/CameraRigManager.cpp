@@ -116,7 +116,7 @@ Routine CameraRigManager::ChangeFOVRoutine(float targetValue) {
     camera->fieldOfView = targetValue;
 }
 
-Routine CameraRigManager::ChangeOrbitsRoutine(Handle<OrbitCamera> camera, OrbitRigSet targetConfig) {
+Routine CameraRigManager::ChangeOrbitsRoutine(Handle<OrbitCamera> camera, OrbitRigSet targetConfig) const {
     const std::size_t count = std::min(targetConfig.size(), camera->orbits.size());
     OrbitRigSet start(count);
     for (std::size_t i = 0; i < count; ++i)

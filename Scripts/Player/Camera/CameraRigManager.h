@@ -97,7 +97,7 @@ private:
     [[nodiscard]] OrbitRigSet DynamicOrbits(float share) const;
     [[nodiscard]] Handle<SceneObject> MainCamera();
     Routine ChangeFOVRoutine(float targetValue);
-    Routine ChangeOrbitsRoutine(Handle<OrbitCamera> camera, OrbitRigSet targetConfig);
+    Routine ChangeOrbitsRoutine(Handle<OrbitCamera> camera, OrbitRigSet targetConfig) const;
     Routine ChangeDampingRoutine(float targetDampingValue, float speed);
     Routine DynamicSwingCameraRoutine();
 

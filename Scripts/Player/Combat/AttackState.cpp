@@ -156,7 +156,7 @@ void AttackState::MoveToNextEvent(AttackType attackType) {
         SceneObject& hit = Scenes().Create("Attack execution");
         hit.SetPosition(transform->Position());
         hit.SetRotation(transform->Rotation());
-        AttackExecution& execution = hit.AddComponent<AttackExecution>();
+        auto& execution = hit.AddComponent<AttackExecution>();
         execution.SetAttackConfiguration(*mCurrentAttack);
         execution.CombatAttackData = mCurrentAttackData;
         execution.AttackType = attackType;

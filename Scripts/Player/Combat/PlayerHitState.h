@@ -14,6 +14,8 @@ class CharacterBase;
 /// error and finishes at once.
 class PlayerHitState : public StateBase {
 protected:
+    // The state's own animation hook, beside the reaction chosen by attack type.
+    using StateBase::PlayAnimation;
     void OnInit() override;
     void OnEnter() override;
     void OnExit() override;

@@ -51,7 +51,8 @@ bool GrapplePointDetectorSO::FindAndPlay(std::optional<Vec3> direction, bool ign
     return true;
 }
 
-Handle<SceneObject> GrapplePointDetectorSO::FindGrapplePoint(std::optional<Vec3> direction, bool ignoreCurrentGrapple) {
+Handle<SceneObject> GrapplePointDetectorSO::FindGrapplePoint(const std::optional<Vec3>& direction,
+                                                             bool ignoreCurrentGrapple) {
     const Handle<SceneObject> player = Player();
     if (!player)
         return NoTarget();

@@ -31,7 +31,7 @@ public:
     bool FindAndPlay(std::optional<Vec3> direction, bool ignoreCurrentGrapple);
     /// The best target's object, or absent; moves, shows or hides the indicator. `ignoreCurrentGrapple` skips the
     /// grapple of the last dash.
-    Handle<SceneObject> FindGrapplePoint(std::optional<Vec3> direction, bool ignoreCurrentGrapple);
+    Handle<SceneObject> FindGrapplePoint(const std::optional<Vec3>& direction, bool ignoreCurrentGrapple);
     /// Fires both launchers at `hit` and raises the dash flag. With `customPosition` the line attaches above it;
     /// on a grapple point above the point, where the aim met its edge; on anything else where the aim met it.
     void PlayDash(SceneObject& hit, std::optional<Vec3> customPosition = {});

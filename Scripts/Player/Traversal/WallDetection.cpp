@@ -17,27 +17,22 @@ void WallDetection::InitialSetup() {
     mSqrRadiusToWallrun = radiusToWallrun * radiusToWallrun;
 }
 
-bool WallDetection::DetectWall(bool originOffset, std::optional<Vec3> dirOffset) {
+bool WallDetection::DetectWall(bool originOffset, const std::optional<Vec3>& dirOffset) {
     const Handle<SceneObject> player = Player();
     if (!player)
         return false;
     const Vec3 position = player->Position();
     if (Physics::OverlapSphere(position + kUp * kProbeHeight, _overlapRadius, mRes, WallLayers()) == 0)
         return false;
-    for (const Vec3 direction : Dirs) {
+    return std::ranges::any_of(Dirs, [&](const Vec3 direction) {
         const std::optional<Vec3> offset = originOffset ? std::optional<Vec3>(-direction) : std::nullopt;
-        if (!AttachedToWallRayCast(direction + dirOffset.value_or(kZero), true, offset))
-            continue;
-        if (SquaredLength(Utility::AsXZOnlyV3(mHit.point - position)) > mSqrRadiusToWallrun)
-            continue;
-        if (mHit.normal.y > kFloorNormalY)
-            continue;
-        return true;
-    }
-    return false;
+        return AttachedToWallRayCast(direction + dirOffset.value_or(kZero), true, offset) &&
+               SquaredLength(Utility::AsXZOnlyV3(mHit.point - position)) <= mSqrRadiusToWallrun &&
+               mHit.normal.y <= kFloorNormalY;
+    });
 }
 
-bool WallDetection::AttachedToWallRayCast(Vec3 direction, bool setNormal, std::optional<Vec3> originOffset,
+bool WallDetection::AttachedToWallRayCast(Vec3 direction, bool setNormal, const std::optional<Vec3>& originOffset,
                                           std::optional<float> castRange) {
     const Handle<SceneObject> player = Player();
     if (!player)

@@ -15,10 +15,10 @@ class WallDetection : public CustomAsset {
 public:
     /// Whether a wall is near enough to run on. `originOffset` starts each ray a metre behind the player; `dirOffset`
     /// bends every ray.
-    bool DetectWall(bool originOffset = false, std::optional<Vec3> dirOffset = {});
+    bool DetectWall(bool originOffset = false, const std::optional<Vec3>& dirOffset = {});
     /// One wall ray from a metre above the player, started `originOffset` back (else `OriginOffsetMultiplier`
     /// behind along `direction`), `castRange` long (else `_castRange`).
-    bool AttachedToWallRayCast(Vec3 direction, bool setNormal, std::optional<Vec3> originOffset = {},
+    bool AttachedToWallRayCast(Vec3 direction, bool setNormal, const std::optional<Vec3>& originOffset = {},
                                std::optional<float> castRange = {});
     /// A 5 m ray from `src` towards `targetPos`; a hit writes its normal. The wall run looks ahead with it.
     bool CheckNextWall(Vec3 src, Vec3 targetPos);

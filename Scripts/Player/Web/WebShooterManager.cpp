@@ -18,7 +18,7 @@ Handle<WebShooter> WebShooterManager::GetWebShooter(WebShooterHand hand) const {
     return variable ? variable->Value() : nullptr;
 }
 
-void WebShooterManager::StartShooter(WebShooterHand hand, std::optional<Vec3> attachPoint,
+void WebShooterManager::StartShooter(WebShooterHand hand, const std::optional<Vec3>& attachPoint,
                                      std::function<void()> onComplete, std::optional<float> duration) {
     const Handle<PlayerIKHandler> handler = IKHandler();
     const Handle<WebShooter> shooter = GetWebShooter(hand);

@@ -20,8 +20,8 @@ class WebShooterManager : public SingletonAsset<WebShooterManager> {
 public:
     /// At `attachPoint`, or at the value `_attachPoint` holds now; the hand rises over `duration`, or else
     /// `_lerpingDuration`, seconds. Firing the same hand again before the line attached replaces the pending shot.
-    void StartShooter(WebShooterHand hand, std::optional<Vec3> attachPoint = {}, std::function<void()> onComplete = {},
-                      std::optional<float> duration = {});
+    void StartShooter(WebShooterHand hand, const std::optional<Vec3>& attachPoint = {},
+                      std::function<void()> onComplete = {}, std::optional<float> duration = {});
     /// Lowers the hand and lets go of the line, which is gone at its next drawing.
     void StopShooter(WebShooterHand hand, std::optional<float> duration = {});
     void StopIK(WebShooterHand hand, std::optional<float> duration = {});

@@ -17,6 +17,8 @@ public:
     bool ShowAd() override;
 
     [[nodiscard]] const std::string& UnitId() const { return _unitId; }
+    // The content hook stays callable beside the ad's own OnLoaded.
+    using AdBase::OnLoaded;
 
 protected:
     /// Whether the switch turned this operation into "Ads Disabled".

@@ -26,9 +26,9 @@ CloudTimestamp TimeOr(const CloudFields& fields, std::string_view name) {
 std::optional<std::int64_t> WholeNumber(const CloudValue* value) {
     if (!value)
         return std::nullopt;
-    if (const std::int64_t* whole = value->As<std::int64_t>())
+    if (const auto* whole = value->As<std::int64_t>())
         return *whole;
-    const double* real = value->As<double>();
+    const auto* real = value->As<double>();
     constexpr double kLimit = 9.2e18; // Just inside the 64-bit range.
     if (real && std::isfinite(*real) && std::trunc(*real) == *real && std::abs(*real) < kLimit)
         return static_cast<std::int64_t>(*real);

@@ -79,7 +79,7 @@ Task<> FirebaseBootstrap::BootSequence() {
     }
 }
 
-void FirebaseBootstrap::Fallback() {
+void FirebaseBootstrap::Fallback() const {
     if (ActiveSkillConfig() || defaultSkillConfigJson.empty())
         return;
     if (std::optional<SkillConfig> config = TryParse(defaultSkillConfigJson)) {
@@ -242,7 +242,7 @@ Task<bool> FirebaseBootstrap::TryDownloadWithETag(std::string url, std::string f
         // The tag speaks for a text we no longer have: without it the server sends the text again.
         NotifyPlayer("Cache corrupted, retrying download");
         Prefs().DeleteKey(PP_ETAG);
-        Prefs().Save();
+        (void)Prefs().Save();
         response = co_await Download(url, "");
     }
 
@@ -263,7 +263,7 @@ Task<bool> FirebaseBootstrap::TryDownloadWithETag(std::string url, std::string f
             Prefs().SetString(PP_ETAG, newTag);
         Prefs().SetString(PP_JSON, response.body);
         Prefs().SetInt(PP_VER, config->version > 0 ? config->version : rcVersion);
-        Prefs().Save();
+        (void)Prefs().Save();
         Status().activeConfig = std::move(config);
         Log::Info("[SkillConfig] Downloaded v{} (ETag: {})", ActiveSkillConfig()->version, newTag);
         NotifyPlayer("Skill configuration updated successfully!");
@@ -278,7 +278,7 @@ void FirebaseBootstrap::ClearCache() {
     Prefs().DeleteKey(PP_JSON);
     Prefs().DeleteKey(PP_ETAG);
     Prefs().DeleteKey(PP_VER);
-    Prefs().Save();
+    (void)Prefs().Save();
     Log::Info("[SkillConfig] Cache cleared");
 }
 

@@ -68,7 +68,7 @@ private:
     Task<struct HttpResponse> Download(std::string url, std::string tag);
     /// Makes the cached text the table in force; false when it is missing or unusable.
     bool UseCache();
-    void Fallback();
+    void Fallback() const;
 
     VARNEL_CLASS(FirebaseBootstrap, Component, defaultSkillConfigJson, downloadTimeoutSeconds)
 };

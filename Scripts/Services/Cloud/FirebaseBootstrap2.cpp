@@ -244,7 +244,7 @@ void FirebaseBootstrap2::InitializeFirebase() {
     Service<Session>().hasTakenClient = true;
 }
 
-void FirebaseBootstrap2::InitializeFirebaseSequence(Callback callback, bool showLoadingScreen) {
+void FirebaseBootstrap2::InitializeFirebaseSequence(const Callback& callback, bool showLoadingScreen) {
     if (showLoadingScreen)
         LoadingMenu_Initial::ShowLoading(
             [callback] {
@@ -261,18 +261,18 @@ void FirebaseBootstrap2::InitializeFirebaseSequence(Callback callback, bool show
     if (World::Options().isEditor) {
         Log::Info("Signing in with the editor's test account");
         LoadingMenu_Initial::UpdateStep(0, "SignInWithEmailAndPasswordAsync (Editor Mode)...");
-        SignInWithEmail([self = Handle<FirebaseBootstrap2>(this), callback](bool success, std::string message) {
+        SignInWithEmail([self = Handle<FirebaseBootstrap2>(this), callback](bool success, const std::string& message) {
             AfterSignIn(self, success, message, "SignInWithEmailAndPasswordAsync failed in editor: ", callback);
         });
         return;
     }
     LoadingMenu_Initial::UpdateStep(0, "Initializing Google Play Games...");
     GPGSBootstrap::Instance().InitializeGPGS(
-        [self = Handle<FirebaseBootstrap2>(this), callback](bool success, std::string message) {
+        [self = Handle<FirebaseBootstrap2>(this), callback](bool success, const std::string& message) {
             if (!self || !success)
                 return AfterSignIn(self, false, message, "GPGS initialization failed: ", callback);
             LoadingMenu_Initial::UpdateStep(1, "Signing in to Firebase...");
-            self->SignInGPGS([self, callback](bool signedIn, std::string text) {
+            self->SignInGPGS([self, callback](bool signedIn, const std::string& text) {
                 AfterSignIn(self, signedIn, text, "Firebase sign-in failed: ", callback);
             });
         });
@@ -324,7 +324,7 @@ void FirebaseBootstrap2::AddTestEmailToFirebase(Callback callback) {
     Auth().CreateUserWithEmail(account->email, account->password, SignInAnswer(kAccountCreation, std::move(callback)));
 }
 
-void FirebaseBootstrap2::LoadUserDataInParallel(Callback callback) {
+void FirebaseBootstrap2::LoadUserDataInParallel(const Callback& callback) {
     const auto run = std::make_shared<ParallelLoad>();
     const auto complete = [self = Handle<FirebaseBootstrap2>(this), run, callback] {
         if (++run->completedSteps < ParallelLoad::totalSteps)
@@ -347,7 +347,7 @@ void FirebaseBootstrap2::LoadUserDataInParallel(Callback callback) {
         }(finish));
     };
     const auto handler = [run, complete](std::string_view succeeded, std::string_view failed) {
-        return [run, complete, succeeded, failed](bool success, std::string message) {
+        return [run, complete, succeeded, failed](bool success, const std::string& message) {
             if (success) {
                 Log::Info("{}{}", succeeded, message);
             } else {
@@ -380,7 +380,7 @@ void FirebaseBootstrap2::LoadMissions(Callback callback) {
 
 void FirebaseBootstrap2::TestFirebaseInitializationSequence() {
     InitializeFirebaseSequence(
-        [](bool success, std::string message) {
+        [](bool success, const std::string& message) {
             if (success)
                 Log::Info("✅ Firebase initialization completed successfully: {}", message);
             else
@@ -427,10 +427,10 @@ void FirebaseBootstrap2::FetchAllCampaignMissionDataUsingFB2(std::function<void(
         return ReportFailure("Cannot retrieve campaign mission data", callback);
     Store().List(userDocument->Collection(MISSIONS_COLLECTION_NAME),
                  [uid = user()->uid, callback = std::move(callback)](
-                     CloudResult<std::vector<DocumentSnapshot>> result) { ReportFetch(result, uid, callback); });
+                     const CloudResult<std::vector<DocumentSnapshot>>& result) { ReportFetch(result, uid, callback); });
 }
 
-void FirebaseBootstrap2::SaveCampaignMissionData(std::string campaignId, int missionId, int stars,
+void FirebaseBootstrap2::SaveCampaignMissionData(const std::string& campaignId, int missionId, int stars,
                                                  std::function<void(bool)> callback) {
     const auto refuse = [&](std::string_view text) {
         Log::Error("{}", text);
@@ -451,8 +451,10 @@ void FirebaseBootstrap2::SaveCampaignMissionData(std::string campaignId, int mis
         [user = *userDocument, campaign, campaignId, missionId, stars](CloudTransaction& transaction) {
             return KeepBestStars(transaction, user, campaign, campaignId, missionId, stars);
         },
-        [uid = user()->uid, campaignId, missionId, stars, callback = std::move(callback)](
-            CloudResult<SaveOutcome> result) { ReportSave(result, uid, campaignId, missionId, stars, callback); });
+        [uid = user()->uid, campaignId, missionId, stars,
+         callback = std::move(callback)](const CloudResult<SaveOutcome>& result) {
+            ReportSave(result, uid, campaignId, missionId, stars, callback);
+        });
 }
 
 } // namespace varnel

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] static bool IsSigningIn();
 
     /// The sequence; run again by the loading screen's "Retry", without opening the screen again.
-    void InitializeFirebaseSequence(Callback callback, bool showLoadingScreen);
+    void InitializeFirebaseSequence(const Callback& callback, bool showLoadingScreen);
     void InitializeFirebase();
     void SignInWithEmail(Callback callback);
     /// With the server code that GPGSBootstrap holds.
@@ -37,7 +37,7 @@ public:
     /// Creates the editor's test account and signs in as it.
     void AddTestEmailToFirebase(Callback callback);
     /// The three loads side by side, then the end of the sequence, exactly once per run.
-    void LoadUserDataInParallel(Callback callback);
+    void LoadUserDataInParallel(const Callback& callback);
     void LoadCurrencies(Callback callback);
     void LoadSkills(Callback callback);
     void LoadMissions(Callback callback);
@@ -56,7 +56,7 @@ public:
     /// and credits the gain to the stars balance. True when the transaction completed, gain or not; then the
     /// missions are unlocked as after a fetch. False when nobody is signed in or the transaction failed, and then
     /// nothing changed.
-    static void SaveCampaignMissionData(std::string campaignId, int missionId, int stars,
+    static void SaveCampaignMissionData(const std::string& campaignId, int missionId, int stars,
                                         std::function<void(bool)> callback);
 
 private:

@@ -7,6 +7,8 @@
 #include "Scripts/Services/Cloud/FirebaseBootstrap2.h"
 #include "Scripts/Services/Cloud/PlayerNotice.h"
 
+#include <utility>
+
 namespace varnel {
 namespace {
 
@@ -40,7 +42,8 @@ Task<CloudResult<T>> Ask(Start start) {
 
 Task<CloudOutcome> AskWrite(DocumentRef document, CloudFields fields, SetMode mode) {
     const Future<CloudOutcome> answer;
-    Store().Set(document, std::move(fields), mode, [answer](CloudOutcome outcome) { answer.Resolve(outcome); });
+    Store().Set(document, std::move(fields), mode,
+                [answer](CloudOutcome outcome) { answer.Resolve(std::move(outcome)); });
     co_return co_await answer;
 }
 

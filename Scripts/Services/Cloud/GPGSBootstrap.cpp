@@ -22,7 +22,7 @@ VARNEL_REGISTER(GPGSBootstrap)
 void GPGSBootstrap::InitializeGPGS(std::function<void(bool, std::string)> callback) {
     NotifyPlayer("Authenticating GPGS");
     Device().Authenticate(
-        [self = Handle<GPGSBootstrap>(this), callback = std::move(callback)](CloudResult<std::string> player) {
+        [self = Handle<GPGSBootstrap>(this), callback = std::move(callback)](const CloudResult<std::string>& player) {
             if (!self)
                 return Report(callback, false, "GPGS authentication failed: the sign-in component is gone");
             self->_playerId = player.value.value_or("");

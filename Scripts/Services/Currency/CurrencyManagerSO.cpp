@@ -133,20 +133,20 @@ void CurrencyManagerSO::LoadStarsCurrencyFromFirestore(std::function<void(bool, 
 }
 
 std::optional<int> CurrencyManagerSO::ReadAmount(const CloudValue& amount) const {
-    if (const std::int64_t* whole = amount.As<std::int64_t>()) {
+    if (const auto* whole = amount.As<std::int64_t>()) {
         if (Saturated(*whole) == *whole)
             Log::Info("Amount is int: {}", *whole);
         else
             Log::Info("Amount is long, converted to int: {}", Saturated(*whole));
         return Saturated(*whole);
     }
-    if (const double* real = amount.As<double>(); real && !std::isnan(*real)) {
+    if (const auto* real = amount.As<double>(); real && !std::isnan(*real)) {
         constexpr double kLimit = 4e18; // Far beyond the 32-bit range, safely inside the 64-bit one.
         const int stars = Saturated(static_cast<std::int64_t>(std::clamp(std::trunc(*real), -kLimit, kLimit)));
         Log::Info("Amount is double, converted to int: {}", stars);
         return stars;
     }
-    if (const std::string* text = amount.As<std::string>())
+    if (const auto* text = amount.As<std::string>())
         if (const std::optional<std::int64_t> parsed = ParseWholeNumber(*text)) {
             Log::Info("Amount is string, parsed to int: {}", Saturated(*parsed));
             return Saturated(*parsed);

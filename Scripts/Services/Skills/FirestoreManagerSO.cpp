@@ -76,7 +76,7 @@ void FirestoreManagerSO::PurchaseSkill(std::string skillId, int level, int curre
                       std::move(callback));
 }
 
-void FirestoreManagerSO::SaveUnlockedSkill(UnlockedSkillData skillData, SaveCallback callback) {
+void FirestoreManagerSO::SaveUnlockedSkill(const UnlockedSkillData& skillData, SaveCallback callback) {
     const std::optional<DocumentRef> user = FirebaseBootstrap2::GetUserDocument();
     if (!user) {
         if (callback)

@@ -23,7 +23,7 @@ public:
     void PurchaseSkill(std::string skillId, int level, int currencyAmount, SaveCallback callback,
                        std::string currencyType);
     /// Replaces the skill's document with the record.
-    void SaveUnlockedSkill(UnlockedSkillData skillData, SaveCallback callback);
+    void SaveUnlockedSkill(const UnlockedSkillData& skillData, SaveCallback callback);
     /// Every record, in the store's order; never fails with records. A document whose fields have the wrong kinds
     /// is skipped with a warning.
     void GetAllUnlockedSkills(ListCallback callback);

@@ -148,7 +148,7 @@ void SkillManagerSO::Unlocked(SwingSkillID skillId) {
 
 void SkillManagerSO::SetActiveSkill(int elementIndex, SwingSkillID skillId) {
     const int count = ActiveSkills ? static_cast<int>(ActiveSkills->Count()) : 0;
-    const auto refuse = [](std::string text) {
+    const auto refuse = [](const std::string& text) {
         NotifyPlayer(text);
         Log::Warning("{}", text);
     };
@@ -251,15 +251,15 @@ void SkillManagerSO::ClearSavedActiveSkills() {
     if (!Prefs().HasKey(ACTIVE_SKILLS_PREF_KEY))
         return;
     Prefs().DeleteKey(ACTIVE_SKILLS_PREF_KEY);
-    Prefs().Save();
+    (void)Prefs().Save();
     Log::Info("[SkillManager] Cleared saved active skills from preferences");
 }
 
 void SkillManagerSO::LoadSkillsFromFirestoreAndGetActiveFromPreferences(
     std::function<void(bool, std::string)> callback) {
     FirestoreManagerSO::Instance().GetAllUnlockedSkills(
-        [this, callback = std::move(callback)](bool success, std::string message,
-                                               std::vector<UnlockedSkillData> records) {
+        [this, callback = std::move(callback)](bool success, const std::string& message,
+                                               const std::vector<UnlockedSkillData>& records) {
             const auto report = [&callback](bool ok, std::string text) {
                 if (callback)
                     callback(ok, std::move(text));

@@ -103,7 +103,7 @@ void DialogueMenu::DisplayCurrentDialogue() {
         TextLabel& text = *_dialogueText;
         text.maxVisibleCharacters = 0;
         text.SetText(line.Text);
-        const float length = static_cast<float>(text.CharacterCount());
+        const auto length = static_cast<float>(text.CharacterCount());
         m_currentTextSequence = Tween::Sequence(text).Append(
             Tween(
                 text, _textRevealDuration, [] {},

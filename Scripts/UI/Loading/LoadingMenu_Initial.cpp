@@ -157,7 +157,7 @@ void LoadingMenu_Initial::Update() {
         _progressText->SetText(Percent(_currentProgress));
 }
 
-void LoadingMenu_Initial::OnLoadingFinished(bool success, std::string message) {
+void LoadingMenu_Initial::OnLoadingFinished(bool success, const std::string& message) {
     _isLoading = false;
     if (!success)
         return ShowFailurePanel(message);

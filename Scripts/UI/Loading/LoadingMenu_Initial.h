@@ -24,7 +24,7 @@ public:
     void UpdateLoadingStep(int step, std::string message);
     /// 0..1.
     void UpdateProgress(float progress);
-    void OnLoadingFinished(bool success, std::string message);
+    void OnLoadingFinished(bool success, const std::string& message);
     void ShowFailurePanel(std::string_view errorMessage);
     void ShowFailurePopupMenu();
     void HideFailurePopupMenu();

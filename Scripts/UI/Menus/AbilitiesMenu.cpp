@@ -216,7 +216,7 @@ void AbilitiesMenu::PurchaseSkill() {
     const SwingSkillID id = *m_previewedSkillId;
     LoadingMenu_Simple::Show();
     SkillManagerSO::Instance().PurchaseSkill(
-        id, [menu = Handle<AbilitiesMenu>(this), id](bool success, std::string message) {
+        id, [menu = Handle<AbilitiesMenu>(this), id](bool success, const std::string& message) {
             if (const Handle<LoadingMenu_Simple> busy = LoadingMenu_Simple::Instance())
                 Menus().Dismiss(*busy);
             if (!success) {

@@ -121,22 +121,22 @@ void MainMenu::OnAbortMissionClicked() {
     OnGameplayButtonClicked();
 }
 
-void MainMenu::OnMissionButtonClicked() {
+void MainMenu::OnMissionButtonClicked() const {
     if (!_isResuming)
         MissionMenu::Show();
 }
 
-void MainMenu::OnAbilitiesButtonClicked() {
+void MainMenu::OnAbilitiesButtonClicked() const {
     if (!_isResuming)
         AbilitiesMenu::Show();
 }
 
-void MainMenu::OnSettingsButtonClicked() {
+void MainMenu::OnSettingsButtonClicked() const {
     if (!_isResuming)
         SettingsMenu::Show();
 }
 
-void MainMenu::OnAdTestButtonClicked() {
+void MainMenu::OnAdTestButtonClicked() const {
     if (!_isResuming && World::IsEditor())
         AdTestUI::Show();
 }

@@ -35,10 +35,10 @@ public:
     void OnGameplayButtonClicked();
     /// Ends the running mission as a failure, saving nothing, then resumes.
     void OnAbortMissionClicked();
-    void OnMissionButtonClicked();
-    void OnAbilitiesButtonClicked();
-    void OnSettingsButtonClicked();
-    void OnAdTestButtonClicked();
+    void OnMissionButtonClicked() const;
+    void OnAbilitiesButtonClicked() const;
+    void OnSettingsButtonClicked() const;
+    void OnAdTestButtonClicked() const;
     /// Asks the device's game services to sign the player in, reporting to nobody.
     void InitGPGS();
     /// Resumes, as the play button does.

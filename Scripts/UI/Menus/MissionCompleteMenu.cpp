@@ -79,7 +79,7 @@ void MissionCompleteMenu::ShowMissionComplete(int calculatedStars) {
 }
 
 // Joined to what comes last, so that the button and the offer pop in together.
-void MissionCompleteMenu::PopIn(SceneObject& object, Tween sequence) const {
+void MissionCompleteMenu::PopIn(SceneObject& object, const Tween& sequence) const {
     object.SetLocalScale(kZero);
     sequence.AppendCallback([&object] { object.SetActive(true); })
         .Join(TweenScale(object, 1, _starScaleDuration).SetEase(Ease::OutBack));

@@ -32,7 +32,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void ResetToHidden();
-    void PopIn(SceneObject& object, Tween sequence) const;
+    void PopIn(SceneObject& object, const Tween& sequence) const;
     void OnAdRewarded();
     void StopWatchingAd();
 

@@ -51,7 +51,7 @@ void NotificationManagerUI::AddToast(std::string_view message) {
         row->SetDescription(message);
     ForceLayoutUpdate();
 
-    CanvasGroup& group = toast.GetOrAddComponent<CanvasGroup>();
+    auto& group = toast.GetOrAddComponent<CanvasGroup>();
     group.alpha = 1;
     Tween::Sequence(toast)
         .AppendInterval(notificationDuration)

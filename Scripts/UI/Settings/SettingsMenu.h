@@ -39,8 +39,10 @@ private:
     Handle<CustomToggleGroup> _dayNightToggleGroup;
     Handle<CustomToggle> _dayToggle;
     Handle<CustomToggle> _nightToggle;
+    // NOLINTBEGIN(bugprone-reserved-identifier): the content names these fields
     Handle<CustomToggle> _SunriseToggle;
     Handle<CustomToggle> _SunsetToggle;
+    // NOLINTEND(bugprone-reserved-identifier)
     Handle<CustomToggleGroup> _qualityToggleGroup;
     Handle<CustomToggle> _lowQuality;
     Handle<CustomToggle> _mediumQuality;

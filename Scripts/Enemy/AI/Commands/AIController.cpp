@@ -62,6 +62,7 @@ void AIController::ForceStopCurrentCommand() {
 
 void AIController::ClearScriptedCommands() {
     std::vector<std::string> names;
+    names.reserve(commandQueue.size());
     for (const auto& command : commandQueue)
         names.push_back(command->ClassName());
     Log::Info("Clearing commands {}", fmt::format("{}", fmt::join(names, ", ")));

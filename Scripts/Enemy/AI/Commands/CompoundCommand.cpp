@@ -16,6 +16,7 @@ CompoundCommand::CompoundCommand(std::vector<std::shared_ptr<CommandBase>> comma
 
 std::string CompoundCommand::CommandName() const {
     std::vector<std::string> names;
+    names.reserve(subCommands.size());
     for (const auto& command : subCommands)
         names.push_back(command->ClassName());
     return fmt::format("CompoundCommand({})", fmt::join(names, ", "));
@@ -48,7 +49,7 @@ void CompoundCommand::RunSequentialPass(AIController& controller) {
 }
 
 void CompoundCommand::RunParallelPass(AIController& controller) {
-    for (const std::shared_ptr<CommandBase> command : std::vector(subCommands))
+    for (const std::shared_ptr<CommandBase>& command : std::vector(subCommands))
         command->Execute(controller);
     isComplete = std::ranges::all_of(subCommands, [](const auto& command) { return command->CommandCompleted(); });
 }
@@ -62,7 +63,7 @@ bool CompoundCommand::ExecuteCommandLate(AIController& controller) {
         return !isComplete && currentCommandIndex < subCommands.size() &&
                subCommands[currentCommandIndex]->ExecuteLate(controller);
     bool all = true;
-    for (const std::shared_ptr<CommandBase> command : std::vector(subCommands))
+    for (const std::shared_ptr<CommandBase>& command : std::vector(subCommands))
         all = command->ExecuteLate(controller) && all;
     return all;
 }
@@ -75,7 +76,7 @@ void CompoundCommand::ForceStop() {
                 running->ForceStop();
         }
     } else {
-        for (const std::shared_ptr<CommandBase> command : std::vector(subCommands))
+        for (const std::shared_ptr<CommandBase>& command : std::vector(subCommands))
             if (!command->CommandCompleted())
                 command->ForceStop();
     }

@@ -74,11 +74,11 @@ protected:
 /// A target that no longer exists ends the command with failure.
 class MoveToTransformCommand : public MovementCommand {
 public:
-    MoveToTransformCommand(Handle<SceneObject> target, float offset, float acceptableDistance, bool lookAtTarget);
+    MoveToTransformCommand(Handle<SceneObject> target, float offset, float stoppingDistance, bool faceTarget);
     MoveToTransformCommand(Handle<SceneObject> target, const AnimationTransition& transition, float offset,
-                           float acceptableDistance, float maxNavSpeed, bool lookAtTarget, std::string parameter = {});
+                           float stoppingDistance, float maxNavSpeed, bool faceTarget, std::string parameter = {});
     MoveToTransformCommand(Handle<SceneObject> target, const AnimationTransition& transition, float offset,
-                           float acceptableDistance, float maxNavSpeed, bool lookAtTarget, bool lookInMovementDirection,
+                           float stoppingDistance, float maxNavSpeed, bool faceTarget, bool lookInMovementDirection,
                            float rotateSpeed, std::string parameter = {});
 
     Handle<SceneObject> targetTransform;

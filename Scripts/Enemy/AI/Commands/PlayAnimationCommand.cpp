@@ -4,21 +4,23 @@
 #include "Engine/Loop/Time.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
+#include <utility>
+
 namespace varnel {
 
 VARNEL_REGISTER(PlayAnimationCommand)
 
-PlayAnimationCommand::PlayAnimationCommand(const AnimationTransition& animTransition, float inFadeDuration,
+PlayAnimationCommand::PlayAnimationCommand(AnimationTransition animTransition, float inFadeDuration,
                                            float outFadeDuration, bool waitUntilAnimationEnds)
-    : transition(animTransition),
+    : transition(std::move(animTransition)),
       fadeInDuration(inFadeDuration),
       fadeOutDuration(outFadeDuration),
       waitForEnd(waitUntilAnimationEnds),
       fixedDuration(-1) {}
 
-PlayAnimationCommand::PlayAnimationCommand(const AnimationTransition& animTransition, float fixedAnimDuration,
+PlayAnimationCommand::PlayAnimationCommand(AnimationTransition animTransition, float fixedAnimDuration,
                                            float inFadeDuration, float outFadeDuration)
-    : transition(animTransition),
+    : transition(std::move(animTransition)),
       fadeInDuration(inFadeDuration),
       fadeOutDuration(outFadeDuration),
       waitForEnd(true),

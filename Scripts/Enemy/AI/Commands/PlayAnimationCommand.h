@@ -14,9 +14,9 @@ class AnimationState;
 class PlayAnimationCommand : public CommandBase {
 public:
     PlayAnimationCommand() = default;
-    PlayAnimationCommand(const AnimationTransition& animTransition, float inFadeDuration, float outFadeDuration,
+    PlayAnimationCommand(AnimationTransition animTransition, float inFadeDuration, float outFadeDuration,
                          bool waitUntilAnimationEnds);
-    PlayAnimationCommand(const AnimationTransition& animTransition, float fixedAnimDuration, float inFadeDuration,
+    PlayAnimationCommand(AnimationTransition animTransition, float fixedAnimDuration, float inFadeDuration,
                          float outFadeDuration);
 
     /// "PlayAnimation " and the playing clip's name; no name before it plays or for a mixer.

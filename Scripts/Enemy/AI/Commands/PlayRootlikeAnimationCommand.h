@@ -16,7 +16,7 @@ class SceneObject;
 /// attack's own speed for the phase, and it ends at the animation's end.
 class PlayRootlikeAnimationCommand : public CommandBase {
 public:
-    PlayRootlikeAnimationCommand(Handle<SceneObject> transform, Vec3 knockbackDirection,
+    PlayRootlikeAnimationCommand(Handle<SceneObject> enemy, Vec3 knockbackDirection,
                                  Handle<CombatAttackData> attackData);
     ~PlayRootlikeAnimationCommand() override;
     PlayRootlikeAnimationCommand(const PlayRootlikeAnimationCommand&) = delete;

@@ -110,16 +110,15 @@ Vec3 CombatAIBot::GetNewPosition(Vec3 point, Vec3 center) const {
 }
 
 bool CombatAIBot::CheckIfPointOccupied(Vec3 position, Handle<SceneObject>* collidedEnemy) const {
-    for (const Handle<CombatAIBot>& other : _data->EnemyList()) {
-        if (!other || other->Id() == Id())
-            continue;
-        if (Distance(other->CombatPosition(), position) <= _data->SafeSpace) {
-            if (collidedEnemy)
-                *collidedEnemy = Handle<SceneObject>::FromId(other->Owner().Id());
-            return true;
-        }
-    }
-    return false;
+    const std::vector<Handle<CombatAIBot>>& enemies = _data->EnemyList();
+    const auto occupant = std::ranges::find_if(enemies, [&](const Handle<CombatAIBot>& other) {
+        return other && other->Id() != Id() && Distance(other->CombatPosition(), position) <= _data->SafeSpace;
+    });
+    if (occupant == enemies.end())
+        return false;
+    if (collidedEnemy)
+        *collidedEnemy = Handle<SceneObject>::FromId((*occupant)->Owner().Id());
+    return true;
 }
 
 float CombatAIBot::GetRanking(Vec3 point) const {
