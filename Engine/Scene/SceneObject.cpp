@@ -1,9 +1,25 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/HierarchyChanges.h"
 #include "Engine/Scene/Scenes.h"
 
 namespace varnel {
+namespace {
+
+struct HierarchyCount {
+    std::uint64_t changes = 0;
+};
+
+} // namespace
+
+std::uint64_t HierarchyChanges() {
+    return Service<HierarchyCount>().changes;
+}
+
+void NoteHierarchyChange() {
+    ++Service<HierarchyCount>().changes;
+}
 
 VARNEL_REGISTER(SceneObject)
 
@@ -19,7 +35,8 @@ void SceneObject::SetLayer(Layer layer) {
 }
 
 void SceneObject::SetActive(bool isActive) {
-    _isActiveSelf = isActive;
+    if (std::exchange(_isActiveSelf, isActive) != isActive)
+        NoteHierarchyChange();
     RefreshActivity();
 }
 
@@ -155,6 +172,7 @@ std::unique_ptr<SceneObject> SceneObject::DuplicateShape(CopyMap& map) const {
 }
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
+    NoteHierarchyChange();
     SceneObject& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
     adopted.MarkWorldStale();
@@ -201,11 +219,13 @@ void SceneObject::PropagateActivity(std::vector<Handle<Component>>& affected) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    NoteHierarchyChange();
     component->_owner = this;
     return *_components.emplace_back(std::move(component));
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    NoteHierarchyChange();
     auto& siblings = _parent->_children;
     const auto place = siblings.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
     std::unique_ptr<SceneObject> self = std::move(*place);

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/HierarchyChanges.h"
 #include "Engine/Scene/ProjectSettings.h"
 
 namespace varnel {
@@ -29,6 +30,7 @@ bool SceneManager::Load(std::string_view name) {
         Log::Error("No scene is named \"{}\"", name);
         return false;
     }
+    NoteHierarchyChange();
     SceneObject& root = *_roots.emplace_back(scene->Root().Duplicate());
     root.SetName(scene->Name());
     root._isSceneRoot = true;
@@ -158,6 +160,7 @@ void SceneManager::DestroyNow(SceneObject& object) {
     if (!isInScene || std::exchange(object._isEnding, true))
         return;
     object._isDoomed = true;
+    NoteHierarchyChange();
     object.RefreshActivity();
     for (const Handle<Component>& component :
          object.GetComponentsInChildren<Component>(SceneObject::Search::IncludeInactive))
@@ -180,6 +183,7 @@ void SceneManager::DestroyNow(SceneObject& object) {
 }
 
 void SceneManager::DestroyNow(Component& component) {
+    NoteHierarchyChange();
     component.Finish();
     component.RetireId();
     auto& components = component.Owner()._components;

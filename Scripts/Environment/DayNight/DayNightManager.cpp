@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Render/Lighting/RenderSettings.h"
+#include "Engine/Scene/HierarchyChanges.h"
 #include "Engine/Scene/Scenes.h"
 
 namespace varnel {
@@ -234,10 +235,28 @@ void DayNightManager::ApplyLightmaps() {
 }
 
 void DayNightManager::SetLightmapsEnabled(bool on, std::optional<int> index) {
+    for (const auto& [renderer, recorded] : CurrentLightmapRenderers())
+        if (renderer)
+            renderer->lightmapIndex = on ? index.value_or(recorded) : Renderer::kNoLightmap;
+}
+
+// Gathering walks everything under the parents, which is most of the city; it runs again only when an object or
+// component has come, gone, moved or been switched, or the list of parents has changed.
+const std::vector<DayNightManager::LightmapRenderer>& DayNightManager::CurrentLightmapRenderers() {
+    const bool isCurrent = _lightmapRenderersAt == HierarchyChanges() && settings.lightmapParents &&
+                           _lightmapRenderersParents == settings.lightmapParents->Items();
+    if (isCurrent)
+        return _lightmapRenderers;
+    _lightmapRenderers.clear();
+    _lightmapRenderersParents.clear();
     for (const Handle<MeshRenderer>& renderer : GetLightmapMeshRenderers()) {
         const int recorded = m_lightMapIndexes.try_emplace(renderer.Id(), renderer->lightmapIndex).first->second;
-        renderer->lightmapIndex = on ? index.value_or(recorded) : Renderer::kNoLightmap;
+        _lightmapRenderers.push_back({renderer, recorded});
     }
+    if (settings.lightmapParents)
+        _lightmapRenderersParents = settings.lightmapParents->Items();
+    _lightmapRenderersAt = HierarchyChanges();
+    return _lightmapRenderers;
 }
 
 std::vector<Handle<MeshRenderer>> DayNightManager::GetLightmapMeshRenderers() const {

@@ -97,6 +97,12 @@ public:
     void SetAllLightmapsEnabled(bool enable) { SetLightmapsEnabled(enable); }
 
 private:
+    /// A renderer under the lightmap parents, with the index it had when first seen.
+    struct LightmapRenderer {
+        Handle<MeshRenderer> renderer;
+        int recorded = Renderer::kNoLightmap;
+    };
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -115,12 +121,17 @@ private:
     void ApplyLightmaps();
     /// Off removes the lightmap; on gives `index`, or the one the renderer had when first seen.
     void SetLightmapsEnabled(bool on, std::optional<int> index = {});
+    /// Gathered again whenever the hierarchy or the list of parents has changed since the last time.
+    const std::vector<LightmapRenderer>& CurrentLightmapRenderers();
 
     TimeOfDay currentTimeOfDayEnum = TimeOfDay::Day;
     Handle<Volume> globalVolume;
     Handle<ColorAdjustments> colorAdjustments;
     float timeMultiplier = 0;
     std::unordered_map<ObjectId, int> m_lightMapIndexes;
+    std::vector<LightmapRenderer> _lightmapRenderers;
+    std::vector<Handle<SceneObject>> _lightmapRenderersParents;
+    std::optional<std::uint64_t> _lightmapRenderersAt;
     std::optional<float> _appliedCloudAlpha;
 
     VARNEL_CLASS(DayNightManager, Component, settings, globalVolume, SetTime, SetTimeOfDay, SetDayLength, PauseTime,

@@ -240,6 +240,25 @@ TEST_F(DayNightTest, NightLightsTheWindowsAndChangesSkyCloudsColourAndLightmaps)
     EXPECT_FALSE(windows->IsKeywordEnabled(Material::kEmission));
 }
 
+TEST_F(DayNightTest, RenderersThatComeUnderALightmapParentLaterAreLitAndThoseThatLeaveAreLeftAlone) {
+    SceneObject& block =
+        Spawn(R"({"children": [{"components": {"MeshRenderer": {"mesh": "Cube", "lightmapIndex": 1}}}]})");
+    DayNightManager& manager = SpawnManager();
+    manager.AddLightmapParent(block);
+    manager.SetTime(21);
+    SceneObject& newcomer = Spawn(R"({"components": {"MeshRenderer": {"mesh": "Cube", "lightmapIndex": 3}}})");
+    MeshRenderer& lit = *newcomer.GetComponent<MeshRenderer>();
+    newcomer.SetParent(block);
+    manager.SetTime(12);
+    EXPECT_EQ(lit.lightmapIndex, Renderer::kNoLightmap);
+    manager.SetTime(21);
+    EXPECT_EQ(lit.lightmapIndex, 3);
+
+    newcomer.SetParent(nullptr);
+    manager.SetTime(12);
+    EXPECT_EQ(lit.lightmapIndex, 3);
+}
+
 TEST_F(DayNightTest, WithoutSunOrVolumeTheClockRunsOnAndSaysWhy) {
     DayNightManager& manager = *Spawn(R"({"components": {"DayNightManager": {}}})").GetComponent<DayNightManager>();
     Listen(manager);
