@@ -5,6 +5,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Gl/Gl.h"
 #include "Engine/Render/Lighting/Light.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Passes/EffectsPass.h"
 #include "Engine/Render/Passes/SkyPass.h"
 #include "Engine/Render/Passes/SurfaceDrawer.h"
@@ -216,6 +217,11 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
 
     // Who is drawn, and where.
     const Frustum frustum(frame.viewProjection);
+    const IsComponentOf<SkinnedMeshRenderer> isCharacter;
+    const auto isInShadowReach = [&](const Renderer& renderer, float distance) {
+        return quality.characterShadowDistance <= 0 || distance <= quality.characterShadowDistance ||
+               !isCharacter(renderer);
+    };
     r.queue.Clear(*r.defaultMaterial);
     for (const Renderer* renderer : Renderer::All()) {
         if (!camera.cullingMask.Contains(renderer->Owner().GetLayer())) {
@@ -227,7 +233,8 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
         const bool isNear = renderer->drawDistance <= 0 || distance <= renderer->drawDistance * quality.detailScale;
         const bool isAroundCamera = renderer->hidesAroundCamera && distance <= camera.nearClipPlane;
         const bool isVisible = isNear && !isAroundCamera && frustum.Intersects(bounds);
-        const bool castsShadow = isNear && hasShadows && renderer->castsShadows && shadowFrustum.Intersects(bounds);
+        const bool castsShadow = isNear && hasShadows && renderer->castsShadows &&
+                                 isInShadowReach(*renderer, distance) && shadowFrustum.Intersects(bounds);
         if (!isVisible && !castsShadow) {
             ++_report.culledRenderers;
             continue;

@@ -13,6 +13,9 @@ struct QualityLevel {
     int shadowResolution = 2048;
     /// How far ahead shadows reach, in metres.
     float shadowDistance = 150;
+    /// Characters, whose skinning the shadow map would pay for a second time, cast no shadow farther than this from
+    /// the camera, in metres; 0 lets them all cast.
+    float characterShadowDistance = 0;
     /// Multiplies every renderer's draw distance.
     float detailScale = 1;
     int pointLights = 4;
@@ -24,8 +27,8 @@ struct QualityLevel {
     /// where the depth jumps or folds.
     bool hasCreaseLines = true;
 
-    VARNEL_RECORD(QualityLevel, name, maxHeight, shadowResolution, shadowDistance, detailScale, pointLights,
-                  hasSoftShadows, bloomLevels, hasCreaseLines)
+    VARNEL_RECORD(QualityLevel, name, maxHeight, shadowResolution, shadowDistance, characterShadowDistance, detailScale,
+                  pointLights, hasSoftShadows, bloomLevels, hasCreaseLines)
 };
 
 /// The asset "Quality": the levels, cheapest first.

@@ -115,6 +115,21 @@ TEST_F(RenderPipelineTest, QualityLevelsDifferInWhatTheyDraw) {
     EXPECT_LT(low.drawnRenderers, ultra.drawnRenderers);
 }
 
+TEST_F(RenderPipelineTest, OnLowOnlyCharactersNearTheCameraCastShadows) {
+    Box({0, 0, 24});
+    const auto shadowCalls = [this](int level) {
+        Quality().SetLevel(level);
+        Draw();
+        return Service<RenderPipeline>().LastFrame().shadowDrawCalls;
+    };
+    const int boxOnly = shadowCalls(0);
+    SceneObject& courier = Spawn(R"({"template": "CourierModel", "position": [1, 0, 24]})");
+    EXPECT_EQ(shadowCalls(0), boxOnly) << "a far character on Low";
+    EXPECT_GT(shadowCalls(1), boxOnly) << "the same on Medium";
+    courier.SetPosition({1, 0, 0});
+    EXPECT_GT(shadowCalls(0), boxOnly) << "a near character on Low";
+}
+
 TEST_F(RenderPipelineTest, EffectsAndTransparencyDrawWithoutErrors) {
     Spawn(R"({"components": {"LineRenderer": {"positions": [[0, 0, 0], [1, 3, 2], [2, 1, 4]], "isOutlined": true}}})");
     Spawn(R"({"position": [1, 1, 0], "components": {"MeshRenderer": {"mesh": "Sphere", "material": "Glass"}}})");
