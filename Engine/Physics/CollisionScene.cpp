@@ -45,16 +45,17 @@ struct FilteredCast : Collector {
 
 /// Collects the leaves of one layer's index that pass the filter.
 struct NearbyCollector : btDbvt::ICollide {
-    NearbyCollector(std::vector<NearbyCollider>& results, Triggers wanted) : found(results), triggers(wanted) {}
+    NearbyCollector(std::vector<NearbyCollider>& results, const ColliderFilter& wanted)
+        : found(results), filter(wanted) {}
 
     void Process(const btDbvtNode* leaf) override {
         const auto* proxy = static_cast<const ColliderProxy*>(leaf->data);
-        if (triggers == Triggers::Include || !proxy->collider.isTrigger)
+        if (filter.Passes(proxy->collider))
             found.push_back({proxy});
     }
 
     std::vector<NearbyCollider>& found;
-    Triggers triggers;
+    const ColliderFilter& filter;
 };
 
 } // namespace
@@ -91,8 +92,13 @@ const ColliderProxy* ColliderFilter::Accept(const btBroadphaseProxy& entry) cons
     if (entry.m_collisionFilterGroup != kColliderGroup)
         return nullptr;
     const auto* proxy = static_cast<const ColliderProxy*>(static_cast<const btCollisionObject*>(entry.m_clientObject));
-    return layers.Contains(proxy->layer) && (triggers == Triggers::Include || !proxy->collider.isTrigger) ? proxy
-                                                                                                          : nullptr;
+    return layers.Contains(proxy->layer) && Passes(proxy->collider) ? proxy : nullptr;
+}
+
+bool ColliderFilter::Passes(const Collider& collider) const {
+    if (collider.isTrigger ? triggers == Triggers::Ignore : isTriggerOnly)
+        return false;
+    return !exceptOwner || &collider.Owner() != exceptOwner;
 }
 
 CollisionScene::CollisionScene() : _configuration(SmallPools()) {
@@ -189,7 +195,7 @@ std::span<const NearbyCollider> CollisionScene::Near(const Bounds& bounds, Colli
     ApplyChanges();
     const Stopwatch stopwatch(*this);
     _found.clear();
-    NearbyCollector collector(_found, filter.triggers);
+    NearbyCollector collector(_found, filter);
     const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.Min()), ToBullet(bounds.Max()));
     for (int layer = 0; layer < Layer::kCount; ++layer) {
         const btDbvt& tree = _layerTrees.at(static_cast<std::size_t>(layer));

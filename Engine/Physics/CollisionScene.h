@@ -62,9 +62,15 @@ struct ColliderProxy : btCollisionObject {
 struct ColliderFilter {
     LayerMask layers;
     Triggers triggers = Triggers::Include;
+    /// Only triggers pass, which is all that a solid collider watching for triggers can meet.
+    bool isTriggerOnly = false;
+    /// The colliders of this object never pass: a watch does not meet its own object.
+    const SceneObject* exceptOwner = nullptr;
 
     /// Null for what is no collider or does not pass.
     [[nodiscard]] const ColliderProxy* Accept(const btBroadphaseProxy& entry) const;
+    /// All but the layer, which the index of each layer apart has answered already.
+    [[nodiscard]] bool Passes(const Collider& collider) const;
 };
 
 struct NearbyCollider {

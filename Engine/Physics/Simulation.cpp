@@ -62,11 +62,12 @@ void Simulation::UpdateTrigger(Collider& collider) {
     watch.inside.clear();
 
     SortIds(_wereInside, _sortedIds);
-    const LayerMask layers = PhysicsSettings::Current().CollidingWith(collider.Owner().GetLayer());
-    for (const NearbyCollider& nearby : Service<CollisionScene>().Overlap(collider.GetVolume(), {layers})) {
+    // What the watch cannot meet is left out before the exact test, which is most of an overlap's cost.
+    const ColliderFilter filter{.layers = PhysicsSettings::Current().CollidingWith(collider.Owner().GetLayer()),
+                                .isTriggerOnly = !collider.isTrigger,
+                                .exceptOwner = &collider.Owner()};
+    for (const NearbyCollider& nearby : Service<CollisionScene>().Overlap(collider.GetVolume(), filter)) {
         const Collider& other = nearby.proxy->collider;
-        if (&other.Owner() == &collider.Owner() || !(collider.isTrigger || other.isTrigger))
-            continue;
         watch.inside.push_back(Handle<Collider>::FromId(other.Id()));
         if (!Contains(_sortedIds, watch.inside.back()))
             _entered.push_back(watch.inside.back());

@@ -217,5 +217,18 @@ TEST_F(PhysicsTest, TriggersReportEachCrossingOnceAndObeyLayers) {
     EXPECT_EQ(trace, "+Runner-Runner");
 }
 
+TEST_F(PhysicsTest, ASolidColliderWatchingMeetsOnlyTheTriggersOfOtherObjects) {
+    BoxCollider& watcher = Box(kZero, {2, 2, 2}, "Default");
+    watcher.Owner().AddComponent<SphereCollider>([](SphereCollider& own) { own.isTrigger = true; });
+    Box({0.5f, 0, 0}, kOne, "Default");
+    BoxCollider& zone = Box({-0.5f, 0, 0}, kOne, "Default");
+    zone.isTrigger = true;
+    zone.Owner().SetName("Zone");
+    std::string trace;
+    watcher.OnTriggerEnter().Subscribe(&listener, [&](Collider& other) { trace += "+" + other.Name(); });
+    Run(0.1f);
+    EXPECT_EQ(trace, "+Zone");
+}
+
 } // namespace
 } // namespace varnel
