@@ -154,7 +154,7 @@ void JumpTakedownState::OnEnter() {
     if (mAnimationState) {
         m_listened = mAnimationState;
         m_listened->OnClipEnd.Subscribe(this, &JumpTakedownState::OnFirstClipEnd);
-        m_listened->OnEnd.Subscribe(this, [this] { m_animationFinished = true; });
+        m_endSubscription = m_listened->OnEnd.Subscribe(this, [this] { m_animationFinished = true; });
     }
     const Handle<SceneObject> victim = ValueOf(_victim);
     mInitialPos = transform->Position();
@@ -179,8 +179,8 @@ void JumpTakedownState::OnExit() {
 
 void JumpTakedownState::StopListening() {
     if (const Handle<AnimationState> state = std::exchange(m_listened, nullptr)) {
-        state->OnClipEnd.Unsubscribe(this);
-        state->OnEnd.Unsubscribe(this);
+        state->OnClipEnd.Unsubscribe(this, &JumpTakedownState::OnFirstClipEnd);
+        state->OnEnd.Unsubscribe(m_endSubscription);
     }
 }
 

@@ -77,6 +77,7 @@ private:
     bool mIsJumping = false;
     bool m_animationFinished = false;
     Handle<AnimationState> m_listened;
+    Subscription m_endSubscription{};
     /// Prepared on entering and not yet taken down.
     Handle<ITakedownable> mPrepared;
 
