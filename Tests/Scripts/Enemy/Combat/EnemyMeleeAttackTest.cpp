@@ -1,3 +1,6 @@
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimationComponent.h"
+#include "Engine/Assets/AssetLibrary.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Melee/MeleeAttack.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
@@ -25,6 +28,32 @@ TEST_F(EnemyMeleeBlowTest, OneEventDealsOneBlowWhateverTheRoutes) {
     events->AttackFromTheLeft();
     EXPECT_FLOAT_EQ(target->CurrentHealth, 80);
 }
+
+// Two strikes of one type close enough to fall in one frame at a low frame rate: both land at any frame rate.
+class EnemyMeleeDoubleStrikeTest : public WorldTest, public testing::WithParamInterface<int> {
+protected:
+    EnemyMeleeDoubleStrikeTest() {
+        framesPerSecond = GetParam();
+        Restart(R"([{ "$type": "AnimationClip", "$name": "QuickDoubleJab", "length": 0.6,
+            "events": [[0.3, "AttackFromFront"], [0.305, "AttackFromFront"]],
+            "keys": [{ "at": 0, "pose": "Guard" }, { "at": 0.6, "pose": "Guard" }] }])");
+    }
+};
+
+TEST_P(EnemyMeleeDoubleStrikeTest, TwoEventsInOneFrameDealTwoBlows) {
+    Handle<CharacterBase> target = Spawn(R"({"position": [0, 0, 1.5], "rotation": [0, 180, 0], "components": {
+        "SimpleCharacter": {"_maxHealth": 100}, "BindTransform": {"_transformVariable": "PlayerTransform"}}})")
+                                       .GetComponent<CharacterBase>();
+    SceneObject& brawler = Spawn(R"({"template": "MeleeEnemy"})");
+    Step();
+    brawler.GetComponent<MeleeAttackAnimationEvents>()->CombatEventCallback.Subscribe(
+        &listener, [&](AttackType type) { brawler.GetComponent<MeleeAttack>()->Attack(type); });
+    brawler.GetComponent<AnimationComponent>()->Play(Assets().Load<AnimationClip>("QuickDoubleJab"));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(target->CurrentHealth, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, EnemyMeleeDoubleStrikeTest, testing::Values(30, 120));
 
 } // namespace
 } // namespace varnel
