@@ -29,13 +29,13 @@ TEST_F(EnemyMeleeBlowTest, OneEventDealsOneBlowWhateverTheRoutes) {
     EXPECT_FLOAT_EQ(target->CurrentHealth, 80);
 }
 
-// Two strikes of one type close enough to fall in one frame at a low frame rate: both land at any frame rate.
+// Two strikes of one type that fall in one frame at 30 frames a second and in two at 120: both land either way.
 class EnemyMeleeDoubleStrikeTest : public WorldTest, public testing::WithParamInterface<int> {
 protected:
     EnemyMeleeDoubleStrikeTest() {
         framesPerSecond = GetParam();
         Restart(R"([{ "$type": "AnimationClip", "$name": "QuickDoubleJab", "length": 0.6,
-            "events": [[0.3, "AttackFromFront"], [0.305, "AttackFromFront"]],
+            "events": [[0.31, "AttackFromFront"], [0.32, "AttackFromFront"]],
             "keys": [{ "at": 0, "pose": "Guard" }, { "at": 0.6, "pose": "Guard" }] }])");
     }
 };

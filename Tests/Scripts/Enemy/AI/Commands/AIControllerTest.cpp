@@ -175,7 +175,8 @@ TEST_F(AIControllerTest, AStoppedAnimationStopsListeningForItsEnd) {
     const AnimationTransition* prepare =
         GenericAnimationContainerSO::Instance().Animations.Find(GenericAnimationName::Prepare);
     ASSERT_TRUE(prepare);
-    queue.EnqueueCommand(std::make_shared<PlayAnimationCommand>(*prepare, 0.1f, 0.1f, true));
+    const auto play = std::make_shared<PlayAnimationCommand>(*prepare, 0.1f, 0.1f, true);
+    queue.EnqueueCommand(play);
     queue.ExecuteCurrentCommand();
     const Handle<AnimationState> playing = grunt.GetComponent<AnimationComponent>()->CurrentState();
     ASSERT_TRUE(playing);
