@@ -29,6 +29,40 @@ TEST_F(EnemyMeleeBlowTest, OneEventDealsOneBlowWhateverTheRoutes) {
     EXPECT_FLOAT_EQ(target->CurrentHealth, 80);
 }
 
+// A blow reaches about two metres within 15 degrees of the enemy's facing; one on the player's back is a back attack
+// that pulls him in, whatever the event's type.
+TEST_F(EnemyMeleeBlowTest, ABlowReachesTwoMetresInItsConeAndHitsABackFromBehind) {
+    struct Case {
+        const char* name;
+        Vec3 position;
+        float playerYaw;
+        bool hits;
+        AttackType type;
+        float knockback;
+    };
+    const Vec3 offCone = AngleAxis(20, kUp) * kForward * 2.0f;
+    for (const Case c : {Case{"facing at 2 m", {0, 0, 2}, 180, true, AttackType::AttackFromTheLeft, 0.25f},
+                         Case{"facing at 2.1 m", {0, 0, 2.1f}, 180, false, AttackType::None, 0},
+                         Case{"20 degrees off at 2 m", offCone, 180, false, AttackType::None, 0},
+                         Case{"back at 1.5 m", {0, 0, 1.5f}, 0, true, AttackType::AttackFromTheBack, -0.25f}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject& player = Spawn(fmt::format(R"({{"position": [{}, {}, {}], "rotation": [0, {}, 0], "components": {{
+            "SimpleCharacter": {{"_maxHealth": 100}}, "BindTransform": {{"_transformVariable": "PlayerTransform"}}}}}})",
+                                                c.position.x, c.position.y, c.position.z, c.playerYaw));
+        SceneObject& brawler = Spawn(R"({"template": "MeleeEnemy"})");
+        Step();
+        const Handle<CharacterBase> target = player.GetComponent<CharacterBase>();
+        brawler.GetComponent<MeleeAttack>()->Attack(AttackType::AttackFromTheLeft);
+        EXPECT_FLOAT_EQ(target->CurrentHealth, c.hits ? 90 : 100);
+        if (c.hits) {
+            EXPECT_EQ(target->AttackType(), c.type);
+            EXPECT_FLOAT_EQ(target->KnockbackDistance(), c.knockback);
+        }
+        player.DestroyNow();
+        brawler.DestroyNow();
+    }
+}
+
 // Two strikes of one type that fall in one frame at 30 frames a second and in two at 120: both land either way.
 class EnemyMeleeDoubleStrikeTest : public WorldTest, public testing::WithParamInterface<int> {
 protected:
