@@ -47,7 +47,7 @@ bool DialoguePlayback::Start(const IDialogueProvider& provider, const std::funct
         speaker->SetID(std::string(kPlayerEntityID));
         menu->Characters[id] = speaker;
     }
-    menu->StartDialogue(provider, std::move(onEnd));
+    menu->StartDialogue(provider, onEnd);
     return true;
 }
 
