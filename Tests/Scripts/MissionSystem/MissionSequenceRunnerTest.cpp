@@ -21,7 +21,7 @@ constexpr std::string_view kMissions = R"([
   { "$type": "MissionSequence", "$name": "Block", "IsFreeRoam": true,
     "PossibleExpGains": [{ "Action": "FreeStyle" }, { "Action": "FreeStyle" }, { "Action": "CompleteMission" }],
     "_missions": [
-      { "$type": "GoToLocationMissionStep", "info": "A", "Location": [0, 0, 100], "Radius": 1 },
+      { "$type": "GoToLocationMissionStep", "Location": [0, 0, 100], "Radius": 1 },
       { "$type": "StartParallelMissionStep" },
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 200], "Radius": 1 },
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 300], "Radius": 1 },
