@@ -58,11 +58,13 @@ void Ragdoll::SetActive(bool active, Vec3 velocity) {
         return;
     const Handle<Animator> animator = GetComponent<Animator>();
     PerBone<Handle<SceneObject>> bones;
-    for (const auto& [bone, name] : kEnumerators<HumanBone>)
-        if (!(bones[bone] = animator ? animator->GetBone(bone) : nullptr)) {
+    for (const auto& [bone, name] : kEnumerators<HumanBone>) {
+        bones[bone] = animator ? animator->GetBone(bone) : nullptr;
+        if (!bones[bone]) {
             Log::Warning("{} has no bones to go limp with", Owner().Name());
             return;
         }
+    }
 
     std::vector<ArticulationPart> parts;
     for (const PartShape& shape : kParts) {

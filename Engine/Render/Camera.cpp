@@ -64,7 +64,7 @@ Mat4 Camera::ViewProjection() const {
 Frustum::Frustum(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        const auto plane = static_cast<std::size_t>(2 * axis);
+        const auto plane = 2 * static_cast<std::size_t>(axis);
         _planes[plane] = rows[3] + rows[axis];
         _planes[plane + 1] = rows[3] - rows[axis];
     }

@@ -8,22 +8,29 @@ namespace varnel {
 /// Lets a list fill in a copied row's text without knowing how the row is built.
 class UIWithDescription : public Component {
 public:
-    void SetDescription(std::string_view text) const { description->SetText(text); }
+    /// A row without a label is left as it is.
+    void SetDescription(std::string_view description) const {
+        if (_description)
+            _description->SetText(description);
+    }
 
 private:
-    Handle<TextLabel> description;
+    Handle<TextLabel> _description;
 
-    VARNEL_CLASS(UIWithDescription, Component, description)
+    VARNEL_CLASS(UIWithDescription, Component, _description)
 };
 
 class UIWithIcon : public Component {
 public:
-    void SetIcon(Handle<Sprite> sprite) const { icon->sprite = sprite; }
+    void SetIcon(Handle<Sprite> icon) const {
+        if (_icon)
+            _icon->sprite = icon;
+    }
 
 private:
-    Handle<Image> icon;
+    Handle<Image> _icon;
 
-    VARNEL_CLASS(UIWithIcon, Component, icon)
+    VARNEL_CLASS(UIWithIcon, Component, _icon)
 };
 
 /// At the end of the frame; they leave the layout at once.

@@ -259,7 +259,7 @@ Autopilot::Outcome Autopilot::StartCampaignMission(std::string_view campaign, in
             return aborted;
     if (IsInPlay(_state) && !Click("Pause"))
         return GaveUp("the HUD has no pause button");
-    const auto shows = [](std::string control) {
+    const auto shows = [](const std::string& control) {
         return [control](const Json& state) { return Shows(state, control); };
     };
     if (Outcome menu = WaitFor(shows("Missions"), _options.screenBudget, "The main menu's \"Missions\""); !menu)

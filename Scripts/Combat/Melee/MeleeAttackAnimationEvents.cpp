@@ -2,13 +2,18 @@
 
 #include "Engine/Core/Log.h"
 
+#include <utility>
+
 namespace varnel {
 
 VARNEL_REGISTER(MeleeAttackAnimationEvents)
 
 void MeleeAttackAnimationEvents::InvokeCallback(AttackType attackType) {
-    if (CombatEventCallback.HasSubscribers())
-        CombatEventCallback.Raise(attackType);
+    if (!CombatEventCallback.HasSubscribers())
+        return;
+    const std::uint64_t outer = std::exchange(m_eventInProgress, ++m_eventsRaised);
+    CombatEventCallback.Raise(attackType);
+    m_eventInProgress = outer;
 }
 
 void MeleeAttackAnimationEvents::AttackMovement() {

@@ -11,6 +11,10 @@ class MeleeAttackAnimationEvents : public Component {
 public:
     Event<AttackType> CombatEventCallback;
 
+    /// While CombatEventCallback is raised, a number that no other event of this component has had; 0 otherwise.
+    /// A listener that hears one event by several routes knows it by this.
+    [[nodiscard]] std::uint64_t EventInProgress() const { return m_eventInProgress; }
+
     void InvokeCallback(AttackType attackType);
     void AttackFromUpperRight() { InvokeCallback(AttackType::AttackFromUpperRight); }
     void AttackFromUpperLeft() { InvokeCallback(AttackType::AttackFromUpperLeft); }
@@ -34,6 +38,10 @@ public:
                  AttackFromTheLeft, AttackFromTheRight, BigAttack, DashAttack, AttackFromFront, SpinningSlash,
                  AttackFromLegRight, AttackToAerial, AerialAttackFront, AerialAttackLeft, AerialAttackRight,
                  AerialAttackKnockdown, AttackHead, AttackWithoutAnimation, AttackMovement)
+
+private:
+    std::uint64_t m_eventsRaised = 0;
+    std::uint64_t m_eventInProgress = 0;
 };
 
 } // namespace varnel

@@ -122,7 +122,10 @@ Enemy::PlayAnimation(AIController& commandController, const AnimationTransition&
     return commandController.EnqueueCommand(command) ? command : nullptr;
 }
 
+// A corpse is no victim: its death animation stays, and no takedown is counted for it.
 void Enemy::PrepareToTakenDown() {
+    if (IsDead())
+        return;
     if (_onPrepareToTakenDown)
         _onPrepareToTakenDown(*this);
     _beingTakedown = true;
@@ -135,6 +138,8 @@ void Enemy::Attack() {
 }
 
 void Enemy::Takedown(Vec3 attackDirection) {
+    if (IsDead())
+        return;
     _takedownDirection = attackDirection;
     const Handle<AIController> controller = GetComponent<AIController>();
     if (!controller)

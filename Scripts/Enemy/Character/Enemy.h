@@ -59,6 +59,7 @@ public:
     void ReceiveHit(varnel::AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f,
                     float knockupDistance = 0, bool lookAtAttackDirection = true) override;
 
+    /// Both do nothing to a dead enemy.
     void Takedown(Vec3 attackDirection) override;
     void PrepareToTakenDown() override;
     [[nodiscard]] const std::function<void(CharacterBase&)>& OnPrepareToTakenDown() const override {

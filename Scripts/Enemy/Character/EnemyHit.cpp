@@ -6,6 +6,7 @@
 #include "Scripts/Enemy/AI/Commands/CompoundCommand.h"
 #include "Scripts/Enemy/AI/Commands/HitCommand.h"
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
+#include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 
 namespace varnel {
@@ -26,6 +27,9 @@ void EnemyHit::OnAttacked() {
     const Handle<CharacterBase> character = GetComponent<CharacterBase>();
     const Handle<AIController> controller = GetComponent<AIController>();
     if (!character || !controller)
+        return;
+    // A takedown holds the victim's queue until it ends: a stray bullet must neither break it off nor unlock it.
+    if (const Handle<Enemy> enemy = GetComponent<Enemy>(); enemy && enemy->BeingTakedown())
         return;
     if (const Handle<CombatAIBot> bot = GetComponent<CombatAIBot>())
         bot->StopAgent();

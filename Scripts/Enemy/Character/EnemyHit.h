@@ -5,7 +5,8 @@
 namespace varnel {
 
 /// Turns every blow its enemy takes into a critical hit reaction on the enemy's queue: whatever ran is stopped, the
-/// hit animation plays, then the "Prepare" stance. A blow during a reaction starts a fresh one.
+/// hit animation plays, then the "Prepare" stance. A blow during a reaction starts a fresh one; a blow on an enemy
+/// being taken down leaves the takedown alone.
 class EnemyHit : public Component {
 public:
     /// Metres a second at which a blow drags the enemy towards its attack point.

@@ -48,7 +48,10 @@ SceneObject& CharacterModelSetter::SetModel(const Template& model) {
 
 void CharacterModelSetter::AttachWeaponToHand(const Template& weapon, WeaponHand weaponHand) {
     const Handle<Animator> animator = GetComponent<Animator>();
-    if (!animator || !animator->GetBone(HumanBone::LeftHand)) {
+    const bool left = weaponHand != WeaponHand::Right;
+    const bool right = weaponHand != WeaponHand::Left;
+    if (!animator || (left && !animator->GetBone(HumanBone::LeftHand)) ||
+        (right && !animator->GetBone(HumanBone::RightHand))) {
         Log::Error("CharacterModelSetter: {} has no hands to hold {}", Name(), weapon.Name());
         return;
     }

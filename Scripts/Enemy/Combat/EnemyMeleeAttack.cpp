@@ -1,6 +1,5 @@
 #include "Scripts/Enemy/Combat/EnemyMeleeAttack.h"
 
-#include "Engine/Loop/Time.h"
 #include "Scripts/Combat/Health/IDamagable.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
 
@@ -40,17 +39,21 @@ bool EnemyMeleeAttack::CheckPlayerInRange() const {
 }
 
 // Every route that hears an attack event (this component's own, the attack command, a bot's attack state) passes
-// it on here; the first of the frame for that type is the blow, the rest are the same event heard again.
-bool EnemyMeleeAttack::IsRepeatOfThisFrame(AttackType attackType) {
-    const std::int64_t frame = Time::Frame();
-    if (m_lastBlow && m_lastBlow->frame == frame && m_lastBlow->type == attackType)
+// it on here while the event is being relayed; the first is the blow, the rest are the same event heard again. A
+// call from outside an event is a blow of its own.
+bool EnemyMeleeAttack::IsRepeatOfTheEvent() {
+    const Handle<MeleeAttackAnimationEvents> events = GetComponent<MeleeAttackAnimationEvents>();
+    const std::uint64_t event = events ? events->EventInProgress() : 0;
+    if (event == 0)
+        return false;
+    if (event == m_lastBlowEvent)
         return true;
-    m_lastBlow = Blow{frame, attackType};
+    m_lastBlowEvent = event;
     return false;
 }
 
 void EnemyMeleeAttack::Attack(AttackType attackType) {
-    if (attackType == AttackType::None || IsRepeatOfThisFrame(attackType) || !CheckPlayerInRange())
+    if (attackType == AttackType::None || IsRepeatOfTheEvent() || !CheckPlayerInRange())
         return;
     SceneObject& player = *_playerTransformVar->Value();
     IDamagable* target = nullptr;

@@ -7,23 +7,19 @@ namespace varnel {
 
 /// An enemy's melee blows: each attack event of its animations hurts the player when the player stands within about
 /// two metres and `_angle` degrees of the enemy's facing. A blow to the player's back becomes a back attack.
-/// One event deals one blow however many routes relay it: calls of the same type within one frame count once.
+/// One animation event deals one blow however many routes relay it; two events deal two, even within one frame.
 class EnemyMeleeAttack : public MeleeAttack {
 public:
     void Attack(AttackType attackType) override;
     [[nodiscard]] bool CheckPlayerInRange() const;
 
 private:
-    struct Blow {
-        std::int64_t frame = 0;
-        AttackType type = AttackType::None;
-    };
-
     void Start() override;
-    bool IsRepeatOfThisFrame(AttackType attackType);
+    bool IsRepeatOfTheEvent();
 
     Handle<TransformVariable> _playerTransformVar;
-    std::optional<Blow> m_lastBlow;
+    /// The animation event that dealt the last blow; 0 for none.
+    std::uint64_t m_lastBlowEvent = 0;
 
     VARNEL_CLASS(EnemyMeleeAttack, MeleeAttack, _playerTransformVar)
 };

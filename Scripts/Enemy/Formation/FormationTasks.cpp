@@ -74,6 +74,12 @@ void MoveFormationUnit::OnUpdate() {
 
 void MoveFormationUnit::OnStop() {
     mState = nullptr;
+    StopListeningToLanding();
+}
+
+void MoveFormationUnit::StopListeningToLanding() {
+    if (const Handle<AnimationState> landing = std::exchange(mLanding, nullptr))
+        landing->OnEnd.Unsubscribe(this);
 }
 
 void MoveFormationUnit::PlayMovement() {
@@ -99,8 +105,11 @@ void MoveFormationUnit::OnLinkEnd() {
         return;
     }
     jump->SetAnimationIndex(kJumpEnd);
-    if (const Handle<AnimationState> landing = PlayFrom(_animation, jump))
-        landing->OnEnd.Subscribe(this, [this] {
+    StopListeningToLanding();
+    mLanding = PlayFrom(_animation, jump);
+    if (mLanding)
+        mLanding->OnEnd.Subscribe(this, [this] {
+            StopListeningToLanding();
             if (IsRunning())
                 PlayMovement();
         });

@@ -30,6 +30,8 @@ private:
     void PlayMovement();
     void OnLinkStart();
     void OnLinkEnd();
+    /// The landing is listened to once, until it ends or the task stops.
+    void StopListeningToLanding();
 
     Param<Handle<AnimationSO>> _jumpAnimation;
     Param<Handle<AnimationSO>> _movementAnimation;
@@ -37,6 +39,7 @@ private:
     Handle<AgentLinkMover> _linkMover;
     Handle<AnimationComponent> _animation;
     Handle<AnimationState> mState;
+    Handle<AnimationState> mLanding;
 
     VARNEL_CLASS(MoveFormationUnit, ActionTask, _jumpAnimation, _movementAnimation)
 };

@@ -106,7 +106,6 @@ void AICombatHysteresisManagerSO::Check() {
                   bot.Owner().Name(), gain >= 0 ? "forward" : "backwards", threshold);
         return;
     }
-    bot.SetCombatPosition(spot);
     StartMoving(bot, spot);
 }
 
@@ -129,12 +128,14 @@ bool AICombatHysteresisManagerSO::IterateToNextBotIndex(Vec3& position) {
     return false;
 }
 
+// The bot takes the spot and counts as moving only once its move is queued: a dropped move would otherwise hold
+// the spot against the others and keep the bot at the threshold for a fresh move with nothing to end it.
 void AICombatHysteresisManagerSO::StartMoving(CombatAIBot& bot, Vec3 newPos) {
-    bot.RepositioningHysteresis.LastMoveTime = std::numeric_limits<float>::infinity();
     const Handle<EnemyDataBehaviour> data = bot.GetComponent<EnemyDataBehaviour>();
     const Handle<AIController> controller = bot.AiController();
-    if (!data || !controller)
-        return;
+    const auto drop = [&bot] { Log::Warning("{} cannot take a move now", bot.Owner().Name()); };
+    if (!data || !controller || !controller->CanReceiveCommands)
+        return drop();
     const Vec3 toSpot = Flat(newPos - bot.Owner().Position());
     const Vec3 toPlayer = _data->Player() ? Flat(_data->Player()->Position() - newPos) : -toSpot;
     using Entry = Handle<AnimationSO> EnemyDataSO::EnemyAnimationData::*;
@@ -153,7 +154,10 @@ void AICombatHysteresisManagerSO::StartMoving(CombatAIBot& bot, Vec3 newPos) {
             handle->RepositioningHysteresis.LastMoveTime = Time::Now();
     });
     controller->ForceStopAndClearCommands();
-    controller->EnqueueCommand(move);
+    if (!controller->EnqueueCommand(move))
+        return drop();
+    bot.SetCombatPosition(newPos);
+    bot.RepositioningHysteresis.LastMoveTime = std::numeric_limits<float>::infinity();
 }
 
 } // namespace varnel

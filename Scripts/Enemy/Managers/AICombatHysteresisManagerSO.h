@@ -19,6 +19,8 @@ public:
     void OnPlayerDetectedAction(bool value);
     /// The next bot after the last one checked that may move, and its proposed spot.
     [[nodiscard]] bool IterateToNextBotIndex(Vec3& position);
+    /// Gives the bot the spot and queues its walk there; a bot whose queue refuses the walk warns and keeps its spot
+    /// and its waiting time.
     void StartMoving(CombatAIBot& bot, Vec3 newPos);
     /// The threshold for a bot that has waited that long, for gains of that sign.
     [[nodiscard]] float ThresholdFor(float gain, float waitingTime) const;

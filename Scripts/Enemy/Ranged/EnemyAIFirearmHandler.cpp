@@ -10,12 +10,15 @@ namespace {
 
 /// Metres above the player's feet that the aim takes.
 constexpr float kChestHeight = 1;
+constexpr std::string_view kNoWeapon = "No firearm weapon";
 
 } // namespace
 
 VARNEL_REGISTER(EnemyAIFirearmHandler)
 
 void EnemyAIFirearmHandler::Start() {
+    if (!_weapon)
+        Log::Warning("{}", kNoWeapon);
     SetUpWeapon();
     EnableLaserSight(false);
 }
@@ -39,7 +42,7 @@ bool EnemyAIFirearmHandler::SetUpWeapon() {
 
 void EnemyAIFirearmHandler::StartFiring() {
     if (!SetUpWeapon())
-        Log::Warning("No firearm weapon on {}", Owner().Name());
+        Log::Warning("{}", kNoWeapon);
     m_fireCount = 0;
     m_isFiring = true;
     m_timeToFire = Time::Now() + m_fireRate;
@@ -51,6 +54,7 @@ void EnemyAIFirearmHandler::StopFiring() {
 }
 
 void EnemyAIFirearmHandler::Aim() {
+    Log::Info("Aiming");
     const Handle<SceneObject> player = _playerVar ? _playerVar->Value() : nullptr;
     if (player && _IKHandler)
         _IKHandler->Aim(player->Position() + kUp * kChestHeight);

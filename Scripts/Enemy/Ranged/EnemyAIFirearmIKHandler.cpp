@@ -67,7 +67,7 @@ Vec3 EnemyAIFirearmIKHandler::GetIKDirection(Vec3 aimTarget) const {
     float fade = angle > _angleLimit ? (angle - _angleLimit) / kAngleFade : 0;
     if (Length(direction) < _minDistance)
         fade += _minDistance - Length(direction);
-    return glm::mix(direction, forward * Length(direction), std::clamp(fade, 0.0f, 1.0f));
+    return RotateTowards(direction, forward, angle * std::clamp(fade, 0.0f, 1.0f));
 }
 
 } // namespace varnel

@@ -121,7 +121,8 @@ bool PlayerDetectionManager::Forget(Tracked& tracked) const {
     tracked.length -= Time::Delta() * kDrain;
     const float capacity = _config->InvestigationDuration;
     enemy.SetFillAmount(capacity > 0 ? tracked.length / capacity : 0);
-    if (tracked.length > -_config->DeactivationDelayDuration)
+    // Dropped only once strictly below the delay's depth.
+    if (tracked.length >= -_config->DeactivationDelayDuration)
         return true;
     enemy.ActivateTarget(false);
     return false;

@@ -235,8 +235,8 @@ CityLayout LayOutCity(const CityPlan& plan) {
     layout.blockCount = {layout.blockEdgesX.size() / 2, layout.blockEdgesZ.size() / 2};
     for (int row = 0; row < layout.blockCount.y; ++row)
         for (int column = 0; column < layout.blockCount.x; ++column) {
-            const auto x = static_cast<std::size_t>(2 * column);
-            const auto z = static_cast<std::size_t>(2 * row);
+            const auto x = 2 * static_cast<std::size_t>(column);
+            const auto z = 2 * static_cast<std::size_t>(row);
             const Vec2 min{layout.blockEdgesX[x], layout.blockEdgesZ[z]};
             const Vec2 max{layout.blockEdgesX[x + 1], layout.blockEdgesZ[z + 1]};
             layout.blocks.push_back({{min, max - min}, {column, row}});

@@ -53,8 +53,8 @@ TextLabel& Label(SceneObject& object, std::string_view text, float fontSize) {
     return label;
 }
 
-Handle<TextLabel> CreateText(SceneObject& panel, std::string name, std::string_view text, Vec2 position) {
-    SceneObject& object = Child(panel, std::move(name));
+Handle<TextLabel> CreateText(SceneObject& panel, const std::string& name, std::string_view text, Vec2 position) {
+    SceneObject& object = Child(panel, name);
     Place(object, Anchor::TopEdge, position, {0, kTextHeight});
     return Label(object, text, kTextFontSize);
 }
@@ -74,7 +74,7 @@ Handle<Slider> CreateSlider(SceneObject& panel, Vec2 position) {
 }
 
 Handle<Button> CreateButton(SceneObject& panel, const std::string& name, std::string_view text, Vec2 position) {
-    SceneObject& object = Child(panel, std::move(name));
+    SceneObject& object = Child(panel, name);
     Place(object, Anchor::TopLeft, position, kButtonSize);
     object.AddComponent<Image>().color = kButtonColor;
     Label(Child(object, "Text"), text, kButtonFontSize);

@@ -36,7 +36,7 @@ private:
 
 VARNEL_REGISTER(ReflectionProbeGenerator)
 
-void ReflectionProbeGenerator::GenerateReflectionProbes() {
+void ReflectionProbeGenerator::GenerateReflectionProbes() const {
     const std::vector<Handle<Building>> buildings = Scenes().FindComponents<Building>();
     for (const Handle<Building>& building : buildings)
         SetupProbeForBuilding(building->Owner());

@@ -24,7 +24,7 @@ public:
     std::vector<int> resolutionOptions{16, 32, 64, 128, 256, 512, 1024, 2048};
 
     /// Every building of the loaded scenes that has a probe.
-    void GenerateReflectionProbes();
+    void GenerateReflectionProbes() const;
     /// Renders the building's first active probe with every renderer of its block switched off meanwhile; a
     /// building without a probe is skipped.
     void SetupProbeForBuilding(SceneObject& building) const;

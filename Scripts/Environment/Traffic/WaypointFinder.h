@@ -2,12 +2,10 @@
 
 #include "Scripts/Environment/Traffic/TrafficPoint.h"
 
-namespace varnel {
-
 /// Searches of the traffic graph for placing something on it by hand: a random step onward, or the point nearest to
 /// a place together with the neighbour that leads most directly away from the player. The searches that start from a
 /// place log their failure as an error and throw it as std::runtime_error for the caller to catch.
-namespace WaypointFinder {
+namespace varnel::WaypointFinder {
 
 /// Moves one step on from `nextWaypoint`, never straight back to `prevWaypoint`, trying the four directions from a
 /// random one onward. With no such neighbour both stay as they are.
@@ -26,6 +24,4 @@ void FindFirstWaypointFromCollision2(Vec3 position, Handle<TrafficPoint>& prevWa
                                      Handle<TrafficPoint>& nextWaypoint, float radius,
                                      Handle<SceneObject> player = nullptr);
 
-} // namespace WaypointFinder
-
-} // namespace varnel
+} // namespace varnel::WaypointFinder

@@ -28,7 +28,9 @@ const std::string& Cinematic::EntityID() const {
 
 Handle<SpawnableEntity> Cinematic::GetEntity() const {
     if (EntityID().empty()) {
-        Log::Warning("Cinematic: No entity ID available for cinematic '{}'", GetTypeInfo().Name());
+        // The scene root tells two cinematics of one class apart.
+        Log::Warning("Cinematic: No entity ID available for cinematic '{}{}'", Name(),
+                     CinematicsParent ? " in " + CinematicsParent->Name() : "");
         return {};
     }
     return EntityManager::Instance().GetEntity(EntityID());

@@ -11,6 +11,10 @@ const DialogueData* DialogueCinematic::GetDialogueData() const {
     return DialogueData ? &DialogueData->DialogueData : nullptr;
 }
 
+std::string DialogueCinematic::DialogueName() const {
+    return DialogueData ? DialogueData->Name() : DialogueID;
+}
+
 std::vector<std::string> DialogueCinematic::GetDialogueKeys() {
     const Handle<DialogueContainerSO> library = DialogueContainerSO::TryInstance();
     return library ? library->GetDialogueKeys() : std::vector<std::string>();
@@ -24,7 +28,8 @@ void DialogueCinematic::OnLoaded(ContentReader& reader) {
 bool DialogueCinematic::StartStep() {
     Cinematic::StartStep();
     const bool started = m_playback.Start(*this, [this] {
-        ScreenFade::Instance().FadeOut({}, kFadeInSeconds);
+        if (FadesInAfterwards)
+            ScreenFade::Instance().FadeOut({}, kFadeInSeconds);
         CompleteStep();
     });
     if (!started)

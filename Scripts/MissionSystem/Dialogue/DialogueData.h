@@ -64,6 +64,8 @@ public:
     [[nodiscard]] virtual const varnel::DialogueData* GetDialogueData() const = 0;
     /// Registered id -> the speaker id under which the dialogue knows that character.
     [[nodiscard]] virtual const OrderedMap<std::string, std::string>& GetNPCIDMapper() const = 0;
+    /// What the log calls the dialogue.
+    [[nodiscard]] virtual std::string DialogueName() const { return "unnamed"; }
 };
 
 } // namespace varnel

@@ -16,8 +16,10 @@ constexpr std::string_view kPlayerTag = "Player";
 bool DialoguePlayback::Start(const IDialogueProvider& provider, const std::function<void()>& onEnd) {
     Finish();
     const Handle<DialogueMenu> menu = DialogueMenu::Show();
-    if (!menu)
+    if (!menu) {
+        Log::Warning("The dialogue screen cannot be opened; dialogue '{}' is skipped", provider.DialogueName());
         return false;
+    }
     menu->Characters = {};
     MapIDs(provider.GetNPCIDMapper());
     m_isRunning = true;
@@ -47,7 +49,7 @@ bool DialoguePlayback::Start(const IDialogueProvider& provider, const std::funct
         speaker->SetID(std::string(kPlayerEntityID));
         menu->Characters[id] = speaker;
     }
-    menu->StartDialogue(provider, std::move(onEnd));
+    menu->StartDialogue(provider, onEnd);
     return true;
 }
 

@@ -14,8 +14,8 @@ namespace varnel {
 class DialoguePlayback {
 public:
     /// Calls `onEnd` when the player has read the last line and the screen is black. Without a valid dialogue it
-    /// logs "No valid dialogue data found!", closes the screen, undoes the aliases and returns false; `onEnd` is not
-    /// called then.
+    /// logs "No valid dialogue data found!", closes the screen, undoes the aliases and returns false; without a
+    /// dialogue screen it warns, naming the dialogue, and returns false. `onEnd` is not called then.
     bool Start(const IDialogueProvider& provider, const std::function<void()>& onEnd);
     /// Undoes the aliases and removes the speaker part it gave the player. Safe to call twice.
     void Finish();

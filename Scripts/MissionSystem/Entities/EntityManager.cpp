@@ -1,7 +1,6 @@
 #include "Scripts/MissionSystem/Entities/EntityManager.h"
 
 namespace varnel {
-namespace {} // namespace
 
 VARNEL_REGISTER(EntityManager)
 

@@ -145,6 +145,12 @@ void MissionSequenceRunner::OnLetterboxGUI(float completion) {
     if (!player || !player->IsPlaying())
         return;
     ScreenFade& fade = ScreenFade::Instance();
+    // The bars report every frame; a fade under way wins, and one line per step says so.
+    if (fade.IsFading()) {
+        if (std::exchange(m_fadeSkippedAtIndex, currentMissionIndex) != currentMissionIndex)
+            Log::Warning("Fade is running, skipping");
+        return;
+    }
     fade.SetAlpha(std::min(fade.Alpha(), 1 - completion));
 }
 

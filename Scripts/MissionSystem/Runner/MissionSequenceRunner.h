@@ -98,6 +98,8 @@ private:
 
     std::unique_ptr<MissionSequence> m_startedSequence;
     int currentMissionIndex = -1;
+    /// The step during which the letterbox last gave way to a fade under way.
+    int m_fadeSkippedAtIndex = -1;
     Handle<TemplateVariable> _missionLocationIndicator;
     Handle<TemplateVariable> _infoUI;
     Handle<TemplateVariable> _checklistUI;

@@ -8,11 +8,15 @@
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
+#include "Scripts/MissionSystem/Cinematics/DialogueCinematic.h"
 #include "Scripts/MissionSystem/Cinematics/SimpleCinematics.h"
 #include "Scripts/MissionSystem/Entities/EntitySpawnUtility.h"
 #include "Scripts/MissionSystem/Steps/GameplayHUD.h"
 #include "Scripts/Player/States/CinematicsState.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace varnel {
 
@@ -227,6 +231,11 @@ void CinematicsMissionStep::SendPlayerEvent(std::string_view name) const {
 
 // The chain
 
+bool CinematicsMissionStep::HasCinematicAfter(std::size_t index) const {
+    return std::ranges::any_of(m_combinedCinematics | std::views::drop(index),
+                               [](const std::unique_ptr<Cinematic>& cinematic) { return !IsMarker(*cinematic); });
+}
+
 void CinematicsMissionStep::StartNextCinematic() {
     while (m_currentCinematicIndex < m_combinedCinematics.size()) {
         Cinematic& cinematic = *m_combinedCinematics[m_currentCinematicIndex++];
@@ -236,6 +245,8 @@ void CinematicsMissionStep::StartNextCinematic() {
             continue;
         }
         cinematic.CinematicsParent = m_cinematicsParent;
+        if (auto* dialogue = dynamic_cast<DialogueCinematic*>(&cinematic))
+            dialogue->FadesInAfterwards = HasCinematicAfter(m_currentCinematicIndex);
         cinematic.StartStep();
         m_activeCinematics.push_back(&cinematic);
     }

@@ -76,6 +76,8 @@ private:
     void PlaceEntities();
     void PlacePlayer();
     void Place(const EntityToSpawn& record, SceneObject& entity, OrderedMap<std::string, Handle<SceneObject>>& parents);
+    /// True when an entry other than a marker stands at `index` or later.
+    [[nodiscard]] bool HasCinematicAfter(std::size_t index) const;
     void StartNextCinematic();
     void BeginClosing();
     void RestoreWorld();

@@ -35,6 +35,10 @@ const DialogueData* DialogueMissionStep::GetDialogueData() const {
     return nullptr;
 }
 
+std::string DialogueMissionStep::DialogueName() const {
+    return DataSource == DialogueDataSource::DialogueDataSO ? DialogueID : Name() + "'s own lines";
+}
+
 bool DialogueMissionStep::StartStep() {
     MissionStep::StartStep();
     if (!m_playback.Start(*this, [this] { CompleteStep(); }))

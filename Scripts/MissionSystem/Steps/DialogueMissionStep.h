@@ -24,6 +24,8 @@ public:
     /// The library's dialogue ids when the lines come from it, the choices for DialogueID; otherwise empty.
     [[nodiscard]] std::vector<std::string> GetDialogueKeys() const;
     [[nodiscard]] const OrderedMap<std::string, std::string>& GetNPCIDMapper() const override { return NPCIDMapper; }
+    /// DialogueID when the lines come from the library.
+    [[nodiscard]] std::string DialogueName() const override;
 
     /// The dialogue screen frames the speakers with the dialogue camera.
     [[nodiscard]] bool UsesDialogueCamera() const override { return true; }

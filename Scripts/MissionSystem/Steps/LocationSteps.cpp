@@ -16,8 +16,7 @@ constexpr std::string_view kPlayerTag = "Player";
 } // namespace
 
 std::string GoToLocationMissionStep::StepInfo() const {
-    const std::string authored = MissionStep::StepInfo();
-    return authored.empty() ? "Go to target location" : authored;
+    return "Go to target location";
 }
 
 bool GoToLocationMissionStep::StartStep() {

@@ -13,7 +13,7 @@ public:
     /// Metres.
     float Radius = 100;
 
-    /// The authored text, or "Go to target location".
+    /// Always "Go to target location": the indicator shows where.
     [[nodiscard]] std::string StepInfo() const override;
     bool StartStep() override;
     void UpdateStep() override;

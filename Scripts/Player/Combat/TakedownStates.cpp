@@ -27,6 +27,12 @@ Handle<ITakedownable> TakedownableOf(Handle<SceneObject> victim) {
     return victim ? victim->GetComponent<ITakedownable>() : nullptr;
 }
 
+/// A victim prepared but never taken down lives on, and must see and act again.
+void LetGo(Handle<ITakedownable>& prepared) {
+    if (const Handle<ITakedownable> victim = std::exchange(prepared, nullptr))
+        victim->SetBeingTakedown(false);
+}
+
 /// The facing laid onto the ground as it is, not made a unit again.
 Vec3 FlatForward(const SceneObject& transform) {
     return Utility::AsXZOnlyV3(transform.Forward());
@@ -48,11 +54,16 @@ void StealthGroundedState::OnEnter() {
 
 void StealthGroundedState::OnExit() {
     GroundedState::OnExit();
+    EndWalk();
+    GetBlackboard().Set<bool>(TakedownTrigger(), false);
+    ShowTakedownButton(false);
+}
+
+void StealthGroundedState::EndWalk() {
     if (rb && mIsMovingToAttack)
         rb->SetKinematic(false);
-    GetBlackboard().Set<bool>(TakedownTrigger(), false);
     mIsMovingToAttack = false;
-    ShowTakedownButton(false);
+    LetGo(mPrepared);
 }
 
 // The press counts only while the button shows, as it does with the button itself: a key pressed with no enemy in
@@ -62,7 +73,10 @@ void StealthGroundedState::OnUpdate() {
     const float radius = GameConfiguration::Instance().GroundedTakedownRadius;
     const bool inReach = candidate && SquaredLength(candidate->Position() - transform->Position()) <= radius * radius;
     const Handle<SceneObject> victim = ValueOf(_victim);
-    if (mIsMovingToAttack && victim) {
+    // A victim gone on the way ends the walk: the player walks on, no longer placed.
+    if (mIsMovingToAttack && !victim)
+        EndWalk();
+    if (mIsMovingToAttack) {
         CharacterRotator::LerpLookTowardsTarget(*transform, victim->Position());
         MoveToVictim();
     } else if (ValueOf(_takedownButtonPressed) && inReach) {
@@ -74,8 +88,9 @@ void StealthGroundedState::OnUpdate() {
             rb->SetVelocity(kZero);
             rb->SetKinematic(true);
         }
-        if (const Handle<ITakedownable> takedownable = TakedownableOf(candidate))
-            takedownable->PrepareToTakenDown();
+        mPrepared = TakedownableOf(candidate);
+        if (mPrepared)
+            mPrepared->PrepareToTakenDown();
     } else {
         GroundedState::OnUpdate();
     }
@@ -96,6 +111,8 @@ void StealthGroundedState::MoveToVictim() {
         return;
     }
     transform->SetPosition(spot);
+    // From here the takedown state has the victim.
+    mPrepared = nullptr;
     AttackerVictimAnimationSO::Instance().SetAttackAnimation(AttackerVictimAnimationID::Takedown1);
     GetBlackboard().Set<bool>(TakedownTrigger(), true);
     Log::Info("Takedown Triggered!");
@@ -137,7 +154,7 @@ void JumpTakedownState::OnEnter() {
     if (mAnimationState) {
         m_listened = mAnimationState;
         m_listened->OnClipEnd.Subscribe(this, &JumpTakedownState::OnFirstClipEnd);
-        m_listened->OnEnd.Subscribe(this, [this] { m_animationFinished = true; });
+        m_endSubscription = m_listened->OnEnd.Subscribe(this, [this] { m_animationFinished = true; });
     }
     const Handle<SceneObject> victim = ValueOf(_victim);
     mInitialPos = transform->Position();
@@ -145,27 +162,34 @@ void JumpTakedownState::OnEnter() {
     const Vec3 towards = victim ? Normalized(Utility::AsXZOnlyV3(victim->Position() - mInitialPos)) : kZero;
     mTargetPos = mInitialPos + towards * _initialTargetJump.x + kUp * _initialTargetJump.y;
     mIsJumping = true;
-    if (const Handle<ITakedownable> takedownable = TakedownableOf(victim))
-        takedownable->PrepareToTakenDown();
+    mPrepared = TakedownableOf(victim);
+    if (mPrepared)
+        mPrepared->PrepareToTakenDown();
     else
         Log::Error("[JumpTakedownState] no victim to take down");
 }
 
 void JumpTakedownState::OnExit() {
     StopListening();
+    LetGo(mPrepared);
     StateBase::OnExit();
     if (rb)
         rb->SetKinematic(false);
 }
 
 void JumpTakedownState::StopListening() {
-    if (const Handle<AnimationState> state = std::exchange(m_listened, nullptr))
+    if (const Handle<AnimationState> state = std::exchange(m_listened, nullptr)) {
         state->OnClipEnd.Unsubscribe(this, &JumpTakedownState::OnFirstClipEnd);
+        state->OnEnd.Unsubscribe(m_endSubscription);
+    }
 }
 
 void JumpTakedownState::OnFirstClipEnd(std::size_t) {
     Log::Info("The current clip in the sequence has transitioned.");
-    StopListening();
+    // Only the first clip: the end of the whole sequence is still awaited.
+    if (m_listened)
+        m_listened->OnClipEnd.Unsubscribe(this, &JumpTakedownState::OnFirstClipEnd);
+    mPrepared = nullptr;
     mIsJumping = false;
     mInitialPos = transform->Position();
     mElapsedTime = 0;

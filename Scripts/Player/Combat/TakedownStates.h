@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Combat/Health/ITakedownable.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/States/GroundedState.h"
 
@@ -20,6 +21,8 @@ protected:
 
 private:
     void MoveToVictim();
+    /// Ends the walk to the victim, if any, and lets a victim not yet handed over go.
+    void EndWalk();
     void ShowTakedownButton(bool show) const;
     [[nodiscard]] Handle<SceneObject> takedownButtonGO() const { return ValueOf(_takedownButton); }
 
@@ -28,6 +31,8 @@ private:
     Param<Handle<BoolVariable>> _takedownButtonPressed;
     Param<Handle<TransformVariable>> _victim;
     bool mIsMovingToAttack = false;
+    /// Prepared by the press and not yet handed to the takedown state.
+    Handle<ITakedownable> mPrepared;
 
     VARNEL_CLASS(StealthGroundedState, GroundedState, _enemyTarget, _takedownButton, _takedownButtonPressed, _victim)
 };
@@ -72,6 +77,9 @@ private:
     bool mIsJumping = false;
     bool m_animationFinished = false;
     Handle<AnimationState> m_listened;
+    Subscription m_endSubscription{};
+    /// Prepared on entering and not yet taken down.
+    Handle<ITakedownable> mPrepared;
 
     VARNEL_CLASS(JumpTakedownState, StateBase, _initialJumpDuration, _duration, _initialTargetJump, _victim)
 };

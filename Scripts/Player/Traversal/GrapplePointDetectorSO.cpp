@@ -36,7 +36,7 @@ void GrapplePointDetectorSO::Initialize() {
                            {&BuildingEdgeGrapple::StaticTypeInfo(), _buildingEdgeWeight}};
 }
 
-bool GrapplePointDetectorSO::FindAndPlay(std::optional<Vec3> direction, bool ignoreCurrentGrapple) {
+bool GrapplePointDetectorSO::FindAndPlay(const std::optional<Vec3>& direction, bool ignoreCurrentGrapple) {
     if (_webShooterManager && _webShooterManager->IsAnyWebShooterGrappling())
         return false;
     const Handle<SceneObject> target = FindGrapplePoint(direction, ignoreCurrentGrapple);

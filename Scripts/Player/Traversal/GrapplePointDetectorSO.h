@@ -28,7 +28,7 @@ public:
 
     /// Searches along `direction` (else the player's facing) and, on the grapple input, dashes to the best target.
     /// True when a dash started. While either launcher holds a line nothing is searched.
-    bool FindAndPlay(std::optional<Vec3> direction, bool ignoreCurrentGrapple);
+    bool FindAndPlay(const std::optional<Vec3>& direction, bool ignoreCurrentGrapple);
     /// The best target's object, or absent; moves, shows or hides the indicator. `ignoreCurrentGrapple` skips the
     /// grapple of the last dash.
     Handle<SceneObject> FindGrapplePoint(const std::optional<Vec3>& direction, bool ignoreCurrentGrapple);

@@ -279,11 +279,11 @@ void FirebaseBootstrap2::InitializeFirebaseSequence(const Callback& callback, bo
 }
 
 void FirebaseBootstrap2::AfterSignIn(Handle<FirebaseBootstrap2> self, bool success, const std::string& message,
-                                     std::string_view failurePrefix, Callback callback) {
+                                     std::string_view failurePrefix, const Callback& callback) {
     --Service<Session>().signInsInFlight;
     if (success && self) {
         LoadingMenu_Initial::UpdateStep(2, "Loading user data...");
-        return self->LoadUserDataInParallel(std::move(callback));
+        return self->LoadUserDataInParallel(callback);
     }
     const std::string text = std::string(failurePrefix) + (self ? message : "the sign-in component is gone");
     Log::Error("{}", text);

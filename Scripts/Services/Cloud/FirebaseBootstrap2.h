@@ -73,7 +73,7 @@ private:
     void OnDestroy() override;
     /// Ends a run's sign-in: on to the loads, or the failure report.
     static void AfterSignIn(Handle<FirebaseBootstrap2> self, bool success, const std::string& message,
-                            std::string_view failurePrefix, Callback callback);
+                            std::string_view failurePrefix, const Callback& callback);
 
     bool _initFirebaseOnAwake = false;
     bool _loadMissionsOnAuthChange = false;

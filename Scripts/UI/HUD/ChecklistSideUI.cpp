@@ -12,7 +12,7 @@ VARNEL_REGISTER(ChecklistSideUI)
 void ChecklistSideUI::Setup(std::span<ICompletable* const> completableItems) {
     if (completableItems.empty())
         return Hide();
-    if (!layoutGroup || !itemTemplate || !itemTemplate->Root().GetComponent<Toggle>())
+    if (!_layoutGroup || !_itemTemplate || !_itemTemplate->Root().GetComponent<Toggle>())
         return Log::Error("The checklist {} needs a layout group and an item template with a Toggle", Name());
     Owner().SetActive(true);
     ClearItems();
@@ -22,17 +22,17 @@ void ChecklistSideUI::Setup(std::span<ICompletable* const> completableItems) {
 }
 
 void ChecklistSideUI::AddRow(ICompletable& item) {
-    Toggle& toggle = *Instantiate(*itemTemplate, layoutGroup->Owner()).GetComponent<Toggle>();
+    Toggle& toggle = *Instantiate(*_itemTemplate, _layoutGroup->Owner()).GetComponent<Toggle>();
     toggle.SetIsOn(item.IsCompleted());
     item.OnCompleted().Subscribe(&toggle, [&toggle] { toggle.SetIsOn(true); });
 
     const auto* described = dynamic_cast<const IHasDescription*>(&item);
     const Handle<UIWithDescription> label = toggle.GetComponent<UIWithDescription>();
+    if (!label)
+        Log::Error("Item {} does not have UIWithDescription component", PlainTypeName(typeid(item)));
     if (!described)
         Log::Error("Item {} does not implement IHasDescription", PlainTypeName(typeid(item)));
-    else if (!label)
-        Log::Error("Item {} does not have UIWithDescription component", PlainTypeName(typeid(item)));
-    else
+    if (label && described)
         label->SetDescription(described->Description());
 }
 
@@ -42,8 +42,8 @@ void ChecklistSideUI::Hide() {
 }
 
 void ChecklistSideUI::ClearItems() {
-    if (layoutGroup)
-        DestroyRows(layoutGroup->Owner());
+    if (_layoutGroup)
+        DestroyRows(_layoutGroup->Owner());
 }
 
 } // namespace varnel

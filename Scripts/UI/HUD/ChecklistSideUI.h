@@ -18,9 +18,9 @@ private:
     void AddRow(ICompletable& item);
 
     /// Has a Toggle and a UIWithDescription on its root.
-    Handle<Template> itemTemplate;
+    Handle<Template> _itemTemplate;
 
-    VARNEL_CLASS(ChecklistSideUI, GameSideUI, itemTemplate)
+    VARNEL_CLASS(ChecklistSideUI, GameSideUI, _itemTemplate)
 };
 
 } // namespace varnel

@@ -18,35 +18,35 @@ void StopAnimating(const Graphic& graphic) {
 VARNEL_REGISTER(GameSideUI)
 
 void GameSideUI::SetText(std::string_view newText) {
-    if (!text || !background)
+    if (!_text || !_background)
         return Log::Error("The banner {} needs a text and a background", Name());
-    StopAnimating(*text);
-    StopAnimating(*background);
+    StopAnimating(*_text);
+    StopAnimating(*_background);
 
     if (newText.empty())
-        return FadeAway(fadeDuration, [this] {
-            text->SetText("");
+        return FadeAway(_fadeDuration, [this] {
+            _text->SetText("");
             Owner().SetActive(false);
         });
 
     Owner().SetActive(true);
-    if (text->Text().empty())
+    if (_text->Text().empty())
         AnimateIn(newText);
     else
-        FadeAway(fadeDuration / 2, [this, next = std::string(newText)] { AnimateIn(next); });
+        FadeAway(_fadeDuration / 2, [this, next = std::string(newText)] { AnimateIn(next); });
 }
 
 void GameSideUI::AnimateIn(std::string_view newText) {
-    text->SetText(newText);
-    TweenFade(*background, kBackgroundAlpha, fadeDuration);
-    TweenFade(*text, 1, fadeDuration);
-    Pulse(background->Owner());
-    Pulse(text->Owner());
+    _text->SetText(newText);
+    TweenFade(*_background, kBackgroundAlpha, _fadeDuration);
+    TweenFade(*_text, 1, _fadeDuration);
+    Pulse(_background->Owner());
+    Pulse(_text->Owner());
 }
 
 void GameSideUI::FadeAway(float seconds, std::function<void()> then) const {
-    TweenFade(*text, 0, seconds);
-    TweenFade(*background, 0, seconds).OnComplete([self = Handle(this), then = std::move(then)] {
+    TweenFade(*_text, 0, seconds);
+    TweenFade(*_background, 0, seconds).OnComplete([self = Handle(this), then = std::move(then)] {
         if (self)
             then();
     });
@@ -54,8 +54,8 @@ void GameSideUI::FadeAway(float seconds, std::function<void()> then) const {
 
 void GameSideUI::Pulse(SceneObject& object) const {
     Tween::Sequence(object)
-        .Append(TweenScale(object, scaleAmount, scaleDuration / 2).SetEase(Ease::OutQuad))
-        .Append(TweenScale(object, 1, scaleDuration / 2).SetEase(Ease::InQuad));
+        .Append(TweenScale(object, _scaleAmount, _scaleDuration / 2).SetEase(Ease::OutQuad))
+        .Append(TweenScale(object, 1, _scaleDuration / 2).SetEase(Ease::InQuad));
 }
 
 } // namespace varnel

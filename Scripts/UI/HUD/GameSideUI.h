@@ -15,19 +15,19 @@ public:
     void AnimateIn(std::string_view newText);
 
 protected:
-    Handle<LinearLayoutGroup> layoutGroup;
+    Handle<LinearLayoutGroup> _layoutGroup;
 
 private:
     void FadeAway(float seconds, std::function<void()> then) const;
     void Pulse(SceneObject& object) const;
 
-    Handle<TextLabel> text;
-    Handle<Image> background;
-    float fadeDuration = 0.5f;
-    float scaleDuration = 0.3f;
-    float scaleAmount = 1.1f;
+    Handle<TextLabel> _text;
+    Handle<Image> _background;
+    float _fadeDuration = 0.5f;
+    float _scaleDuration = 0.3f;
+    float _scaleAmount = 1.1f;
 
-    VARNEL_CLASS(GameSideUI, Component, layoutGroup, text, background, fadeDuration, scaleDuration, scaleAmount)
+    VARNEL_CLASS(GameSideUI, Component, _layoutGroup, _text, _background, _fadeDuration, _scaleDuration, _scaleAmount)
 };
 
 } // namespace varnel

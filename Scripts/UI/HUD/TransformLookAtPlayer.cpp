@@ -8,12 +8,12 @@ VARNEL_REGISTER(TransformLookAtPlayer)
 
 void TransformLookAtPlayer::Start() {
     if (const Handle<Camera> camera = Camera::Main())
-        _camera = camera->Owner();
+        m_cam = camera->Owner();
 }
 
 void TransformLookAtPlayer::LateUpdate() {
-    if (_camera)
-        Owner().LookAlong(_camera->Forward());
+    if (m_cam)
+        Owner().LookAlong(m_cam->Forward());
 }
 
 } // namespace varnel

@@ -9,7 +9,7 @@ class TransformLookAtPlayer : public Component {
     void Start() override;
     void LateUpdate() override;
 
-    Handle<SceneObject> _camera;
+    Handle<SceneObject> m_cam;
 
     VARNEL_CLASS(TransformLookAtPlayer, Component)
 };

@@ -90,7 +90,7 @@ void LoadingMenu_Initial::InitializeUI() {
         this, [this](int step, std::string message) { UpdateLoadingStep(step, std::move(message)); });
     Static().OnProgressChanged.Subscribe(this, [this](float progress) { UpdateProgress(progress); });
     Static().OnLoadingComplete.Subscribe(
-        this, [this](bool success, std::string message) { OnLoadingFinished(success, std::move(message)); });
+        this, [this](bool success, const std::string& message) { OnLoadingFinished(success, message); });
 }
 
 void LoadingMenu_Initial::ShowProgress(bool shown) const {

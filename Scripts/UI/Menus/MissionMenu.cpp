@@ -72,9 +72,11 @@ void MissionButtonUI::Setup(Handle<MissionSequence> missionSequence, int level) 
         return;
     const int stars = hasMission ? missionSequence->Stars : 0;
     int slot = 0;
-    for (const auto& star : _starsContainer->Children())
+    for (const auto& star : _starsContainer->Children()) {
         if (const Handle<Image> image = star->GetComponent<Image>())
-            image->color = slot++ < stars ? _collectedStarColor : _uncollectedStarColor;
+            image->color = slot < stars ? _collectedStarColor : _uncollectedStarColor;
+        ++slot;
+    }
 }
 
 void MissionButtonUI::OpenMissionDetails() {

@@ -16,26 +16,26 @@ VARNEL_REGISTER(NotificationManagerUI)
 
 void NotificationManagerUI::Awake() {
     SceneSingleton::Awake();
-    if (!notificationParent)
+    if (!_notificationParent)
         return;
-    _layoutGroup = notificationParent->GetComponent<VerticalLayoutGroup>();
+    _layoutGroup = _notificationParent->GetComponent<VerticalLayoutGroup>();
     if (!_layoutGroup)
         Log::Warning(
             "No vertical layout group found on the notification parent. Layout reordering may not work properly.");
-    DestroyRows(*notificationParent);
+    DestroyRows(*_notificationParent);
 }
 
 void NotificationManagerUI::ShowNotification(std::string_view message, NotificationType, bool editorOnly) {
     if (editorOnly)
         return;
-    if (notificationParent && notificationTemplate)
+    if (_notificationParent && _notificationTemplate)
         AddToast(message);
     Log::Info("Showing notification: {}", message);
 }
 
 void NotificationManagerUI::MakeRoom() const {
     std::vector<SceneObject*> standing;
-    for (const auto& toast : notificationParent->Children())
+    for (const auto& toast : _notificationParent->Children())
         if (!toast->IsBeingDestroyed())
             standing.push_back(toast.get());
     for (std::size_t i = 0; i + kMostToasts <= standing.size(); ++i) {
@@ -46,7 +46,7 @@ void NotificationManagerUI::MakeRoom() const {
 
 void NotificationManagerUI::AddToast(std::string_view message) {
     MakeRoom();
-    SceneObject& toast = Instantiate(*notificationTemplate, notificationParent);
+    SceneObject& toast = Instantiate(*_notificationTemplate, _notificationParent);
     if (const Handle<UIWithDescription> row = toast.GetComponent<UIWithDescription>())
         row->SetDescription(message);
     ForceLayoutUpdate();
@@ -54,8 +54,8 @@ void NotificationManagerUI::AddToast(std::string_view message) {
     auto& group = toast.GetOrAddComponent<CanvasGroup>();
     group.alpha = 1;
     Tween::Sequence(toast)
-        .AppendInterval(notificationDuration)
-        .Append(TweenFade(group, 0, fadeOutDuration))
+        .AppendInterval(_notificationDuration)
+        .Append(TweenFade(group, 0, _fadeOutDuration))
         .UseRealTime()
         .OnComplete([&toast, self = Handle(this)] {
             toast.Destroy();
@@ -65,10 +65,10 @@ void NotificationManagerUI::AddToast(std::string_view message) {
 }
 
 void NotificationManagerUI::ClearAllNotifications() {
-    if (notificationParent) {
-        for (const auto& toast : notificationParent->Children())
+    if (_notificationParent) {
+        for (const auto& toast : _notificationParent->Children())
             KillTweens(*toast);
-        DestroyRows(*notificationParent);
+        DestroyRows(*_notificationParent);
     }
     ForceLayoutUpdate();
     Log::Info("All notifications cleared");

@@ -24,16 +24,16 @@ private:
     /// Removes the oldest toasts until there is room for one more.
     void MakeRoom() const;
 
-    Handle<SceneObject> notificationParent;
+    Handle<SceneObject> _notificationParent;
     /// Has a UIWithDescription on its root.
-    Handle<Template> notificationTemplate;
-    float notificationDuration = 3;
-    float fadeOutDuration = 0.5f;
+    Handle<Template> _notificationTemplate;
+    float _notificationDuration = 3;
+    float _fadeOutDuration = 0.5f;
 
     Handle<VerticalLayoutGroup> _layoutGroup;
 
-    VARNEL_CLASS(NotificationManagerUI, Component, notificationParent, notificationTemplate, notificationDuration,
-                 fadeOutDuration)
+    VARNEL_CLASS(NotificationManagerUI, Component, _notificationParent, _notificationTemplate, _notificationDuration,
+                 _fadeOutDuration)
 };
 
 } // namespace varnel

@@ -14,6 +14,7 @@ public:
     using Callback = std::function<void(bool finished)>;
 
     [[nodiscard]] float Alpha() const { return _alpha; }
+    [[nodiscard]] bool IsFading() const { return m_currentFadeRoutine.IsRunning(); }
 
     /// `loadAd` asks the interstitial to load, so that the caller can show it while black; the fade shows none.
     /// A swing press in progress is dropped.
@@ -30,7 +31,6 @@ public:
 
 private:
     void OnDisable() override;
-    [[nodiscard]] bool IsFading() const { return m_currentFadeRoutine.IsRunning(); }
     /// At `target` already: a running fade the other way is cut short, so the screen stays where the caller wants it.
     void SettleAt(float target, const Callback& onComplete);
     /// Switches the image off at `hiddenBelow` or less.

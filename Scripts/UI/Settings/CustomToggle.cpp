@@ -51,12 +51,12 @@ void SettingsToggleGroup::Awake() {
 
 void CustomButton::OnPointerDown(Vec2) {
     _pressed = true;
-    OnPressed.Raise();
+    OnPressed.Invoke(*this);
 }
 
 void CustomButton::Release() {
     _pressed = false;
-    OnReleased.Raise();
+    OnReleased.Invoke(*this);
 }
 
 } // namespace varnel

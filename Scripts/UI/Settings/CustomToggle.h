@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Controls/MethodCalls.h"
 #include "Engine/UI/Graphics/Image.h"
 
 namespace varnel {
@@ -61,11 +62,11 @@ private:
     VARNEL_CLASS(SettingsToggleGroup, Component, _toggleGroup, _toggles)
 };
 
-/// A button that reports being held: down, then up, a Release or being disabled.
+/// A button that reports being held to what content lists: down, then up, a Release or being disabled.
 class CustomButton : public PointerHandler {
 public:
-    Event<> OnPressed;
-    Event<> OnReleased;
+    MethodCalls OnPressed;
+    MethodCalls OnReleased;
 
     [[nodiscard]] bool Pressed() const { return _pressed; }
     /// Raises OnReleased even when it was not pressed.
@@ -79,7 +80,7 @@ private:
 
     bool _pressed = false;
 
-    VARNEL_CLASS(CustomButton, PointerHandler, Release)
+    VARNEL_CLASS(CustomButton, PointerHandler, OnPressed, OnReleased, Release)
 };
 
 } // namespace varnel

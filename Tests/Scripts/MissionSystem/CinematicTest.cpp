@@ -1,5 +1,6 @@
 #include "Scripts/MissionSystem/Cinematics/Cinematic.h"
 
+#include "Engine/Scene/Scenes.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -27,6 +28,16 @@ TEST(CinematicTest, TheEntityRecordsIdWinsOverTheNpcIdOnlyWhenItHasOne) {
         const std::optional<EntityToSpawn> shown = cinematic.GetEntityData();
         EXPECT_EQ(shown ? std::optional(shown->ID) : std::nullopt, row.shownId) << row.npcId;
     }
+}
+
+// Two cinematics of one class in one scene must be told apart in the log.
+class CinematicInWorldTest : public WorldTest {};
+
+TEST_F(CinematicInWorldTest, WithoutAnEntityIdTheWarningNamesTheCinematicAndItsScene) {
+    Cinematic cinematic;
+    cinematic.CinematicsParent = Scenes().Create("Cinematics_cin_2");
+    EXPECT_FALSE(cinematic.GetEntity());
+    EXPECT_TRUE(log.Contains("No entity ID available for cinematic 'Cinematic in Cinematics_cin_2'"));
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "Scripts/MissionSystem/Cinematics/SimpleCinematics.h"
 #include "Scripts/MissionSystem/Entities/EntitySpawnUtility.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
+#include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 #include "Scripts/UI/Dialogue/DialogueMenu.h"
+#include "Scripts/UI/Overlays/ScreenFade.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -19,7 +21,7 @@ namespace {
 // A scene at a turned root: the player and Sal, who walks two metres; then the camera swings round Sal.
 constexpr std::string_view kScenes = R"([
   { "$type": "CinematicsContainerSO", "$name": "Cinematics",
-    "CinematicsData": { "cin_2": "Stroll", "cin_4": "LookUp", "cin_5": "TalkThenLook" } },
+    "CinematicsData": { "cin_2": "Stroll", "cin_4": "LookUp", "cin_5": "TalkThenLook", "cin_6": "TalkLast" } },
   { "$type": "DialogueDataSO", "$name": "SalTalk",
     "DialogueData": { "NPCIDs": ["Sal"], "Dialogues": [{ "NPCID": "Sal", "Text": "Look up there." }] } },
   { "$type": "CinematicsDataSO", "$name": "TalkThenLook",
@@ -28,6 +30,11 @@ constexpr std::string_view kScenes = R"([
       { "$type": "DialogueCinematic", "DialogueData": "SalTalk" },
       { "$type": "WaitForAllCinematicsFinished" },
       { "$type": "CameraCinematic", "P0": [0, 2, -4], "P1": [0, 4, -4], "Speed": 1, "Rotation": [-20, 0, 0] } ] },
+  { "$type": "CinematicsDataSO", "$name": "TalkLast",
+    "EntitiesToUse": [{ "ID": "Sal", "Type": "civilian1", "Position": [0, 0, 3], "Rotation": 180 }],
+    "Cinematics": [
+      { "$type": "DialogueCinematic", "DialogueData": "SalTalk" },
+      { "$type": "WaitForAllCinematicsFinished" } ] },
   { "$type": "CinematicsDataSO", "$name": "LookUp",
     "EntitiesToUse": [{ "ID": "player", "Position": [0, 0, 0], "Rotation": 0 }],
     "Cinematics": [
@@ -150,6 +157,12 @@ TEST_F(CinematicsMissionStepTest, ARemapPlacesItsEntityAndRedirectsTheCinematics
     step.UseRemapper = true;
     step.EntityDataRemaps.push_back(
         {.OriginalEntityID = "Sal", .NewEntityData = EntityToSpawn{.ID = "Mo", .Type = "civilian2"}});
+    // A cinematic that names its entity through its record, not its NPCID.
+    auto byRecord = std::make_unique<WaitCinematic>();
+    byRecord->EntityData = EntityToSpawn{.ID = "Sal"};
+    step.PostCinematics.push_back(std::move(byRecord));
+    EXPECT_EQ(step.GetRemappedPostCinematics().front()->EntityID(), "Mo");
+    EXPECT_EQ(step.PostCinematics.front()->EntityID(), "Sal");
     step.StartStep();
     EXPECT_TRUE(EntityManager::Instance().HasEntity("Mo"));
     EXPECT_FALSE(EntityManager::Instance().HasEntity("Sal"));
@@ -213,6 +226,32 @@ TEST_F(CinematicsMissionStepTest, ACameraMoveAfterADialogueIsSeenThroughTheDialo
     EXPECT_EQ(camera->Parent()->Name(), "Cinematics_cin_5");
 }
 
+// The dialogue screen ends on black. The picture comes back for a move that follows; a scene that ends with the
+// dialogue stays black until its closing fade is done.
+TEST_F(CinematicsMissionStepTest, TheScreenLiftsAfterADialogueOnlyWhenTheSceneGoesOn) {
+    for (const auto& [scene, goesOn] : {std::pair{CinematicsID::cin_5, true}, std::pair{CinematicsID::cin_6, false}}) {
+        SCOPED_TRACE(EnumName(scene));
+        CinematicsMissionStep played;
+        played.CinematicsID = scene;
+        played.StartStep();
+        Step();
+        ASSERT_TRUE(DialogueMenu::Instance());
+        DialogueMenu::Instance()->ContinueDialogue();
+        ASSERT_TRUE(RunUntil([] { return ScreenFade::Instance().Alpha() >= 1; }, 2));
+        float lowest = 1;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                played.UpdateStep();
+                lowest = std::min(lowest, ScreenFade::Instance().Alpha());
+                return goesOn ? lowest <= 0 : played.IsStepComplete();
+            },
+            3));
+        EXPECT_EQ(lowest, goesOn ? 0 : 1);
+        played.CancelStep();
+        Run(0.5f);
+    }
+}
+
 TEST_F(CinematicsMissionStepTest, AMissingSceneIsLoggedAndEndsThroughTheClosingFade) {
     step.CinematicsID = CinematicsID::gang_attack;
     EXPECT_FALSE(step.StartStep());
@@ -226,18 +265,36 @@ TEST_F(CinematicsMissionStepTest, AMissingSceneIsLoggedAndEndsThroughTheClosingF
     EXPECT_EQ(PlayerState(), "GroundedFSM");
 }
 
-// A speed of 0 jumps to the goal, and the scale grows at its speed along the straight line.
+// A speed of 0 jumps to the goal at once, and the scale grows at its speed along the straight line.
 TEST_F(CinematicsMissionStepTest, MovesAndScalesSnapAtNoSpeedAndGrowAtTheirOwn) {
     const Handle<CinematicsCharacter> sal = EntitySpawnUtility::SpawnNPC({.Type = "civilian1", .ID = "Sal"});
-    MoveCinematic jump;
-    jump.NPCID = "Sal";
-    jump.P1 = {0, 0, 5};
-    jump.Speed = 0;
-    jump.StartStep();
-    Step();
-    jump.UpdateStep();
-    EXPECT_TRUE(jump.IsStepComplete());
-    EXPECT_THAT(sal->Owner().LocalPosition(), IsNear(Vec3(0, 0, 5)));
+    auto jump = std::make_unique<MoveCinematic>();
+    jump->P1 = {0, 0, 5};
+    jump->Speed = 0;
+    auto orbit = std::make_unique<RotateAroundCameraCinematic>();
+    orbit->EndAngle = {90, 0};
+    orbit->StartOffset = orbit->EndOffset = 4;
+    orbit->RotationSpeed = 0;
+    auto scale = std::make_unique<SetScaleCinematic>();
+    scale->InstantScale = false;
+    scale->TargetScale = {2, 2, 2};
+    scale->ScaleSpeed = 0;
+    const std::pair<std::unique_ptr<Cinematic>, std::function<void()>> cases[] = {
+        {std::move(jump), [&] { EXPECT_THAT(sal->Owner().LocalPosition(), IsNear(Vec3(0, 0, 5))); }},
+        // Round Sal where the jump put him.
+        {std::move(orbit), [&] { EXPECT_THAT(camera->Position(), IsNear(Vec3(4, 0, 5), 0.01f)); }},
+        {std::move(scale), [&] { EXPECT_THAT(sal->Owner().LocalScale(), IsNear(Vec3(2, 2, 2))); }},
+    };
+    for (const auto& [cinematic, atGoal] : cases) {
+        SCOPED_TRACE(cinematic->ClassName());
+        cinematic->NPCID = "Sal";
+        cinematic->StartStep();
+        Step();
+        cinematic->UpdateStep();
+        EXPECT_TRUE(cinematic->IsStepComplete());
+        atGoal();
+    }
+    sal->Owner().SetLocalScale({1, 1, 1});
 
     SetScaleCinematic grow;
     grow.NPCID = "Sal";
@@ -252,6 +309,22 @@ TEST_F(CinematicsMissionStepTest, MovesAndScalesSnapAtNoSpeedAndGrowAtTheirOwn) 
     }
     EXPECT_NEAR(seconds, 3.46f, 0.1f);
     EXPECT_THAT(sal->Owner().LocalScale(), IsNear(Vec3(3, 3, 3)));
+}
+
+// Another animation that takes the character over ends the cinematic as finished; it would wait for ever otherwise.
+TEST_F(CinematicsMissionStepTest, AnAnimationCutShortByAnotherCountsAsFinished) {
+    const Handle<CinematicsCharacter> sal = EntitySpawnUtility::SpawnNPC({.Type = "civilian1", .ID = "Sal"});
+    PlayAnimationCinematic walk;
+    walk.NPCID = "Sal";
+    walk.AnimationID = "Walking";
+    walk.StartStep();
+    Step();
+    walk.UpdateStep();
+    ASSERT_FALSE(walk.IsStepComplete());
+    sal->PlayAnimation(*GenericAnimationContainerSO::Instance().Animations.Find(GenericAnimationName::Scared));
+    Step();
+    walk.UpdateStep();
+    EXPECT_TRUE(walk.IsStepComplete());
 }
 
 } // namespace

@@ -148,6 +148,17 @@ TEST_F(DialogueMissionStepTest, WithoutAValidDialogueItLogsCompletesAtOnceAndFad
     }
 }
 
+// A build whose dialogue screen is broken must not stall the mission on a silent step.
+TEST_F(DialogueMissionStepTest, WithoutADialogueScreenItWarnsNamingTheDialogueAndCompletes) {
+    Restart(R"([{ "$type": "Template", "$name": "DialogueMenu" }])");
+    DialogueMissionStep step;
+    step.DialogueID = "harbour_talk";
+    step.StartStep();
+    EXPECT_TRUE(step.IsStepComplete());
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot show DialogueMenu")));
+    EXPECT_TRUE(log.Contains("The dialogue screen cannot be opened; dialogue 'harbour_talk' is skipped"));
+}
+
 TEST_F(DialogueMissionStepTest, QuittingMidDialogueGivesBackTheHudTheCameraAndThePlayer) {
     const Handle<GameManager> manager = Spawn(R"({"template": "GameManager"})").GetComponent<GameManager>();
     Step();

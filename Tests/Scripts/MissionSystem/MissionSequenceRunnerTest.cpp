@@ -21,7 +21,7 @@ constexpr std::string_view kMissions = R"([
   { "$type": "MissionSequence", "$name": "Block", "IsFreeRoam": true,
     "PossibleExpGains": [{ "Action": "FreeStyle" }, { "Action": "FreeStyle" }, { "Action": "CompleteMission" }],
     "_missions": [
-      { "$type": "GoToLocationMissionStep", "info": "A", "Location": [0, 0, 100], "Radius": 1 },
+      { "$type": "GoToLocationMissionStep", "Location": [0, 0, 100], "Radius": 1 },
       { "$type": "StartParallelMissionStep" },
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 200], "Radius": 1 },
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 300], "Radius": 1 },
@@ -160,6 +160,25 @@ TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureInWhileAMiss
         }
         Run(1.0f);
     }
+}
+
+// The bars report every frame while a step's own fade-in runs; the log says once that they gave way.
+TEST_F(MissionSequenceRunnerTest, ALetterboxGivingWayToAFadeSaysSoOnce) {
+    const Handle<CustomCutsceneSequencePlayer> player =
+        Spawn(R"({"components": {"CustomCutsceneSequencePlayer": {"letterboxSeconds": 0.4}}})")
+            .GetComponent<CustomCutsceneSequencePlayer>();
+    const Handle<Timeline> cutscene =
+        Spawn(R"({"components": {"Timeline": {"groups": [{"clips": [{"length": 1}]}]}}})").GetComponent<Timeline>();
+    Start("Block");
+    Run(1.0f);
+    ScreenFade::Instance().SetAlpha(1);
+    player->cutscenes = {cutscene};
+    player->Play();
+    ScreenFade::Instance().FadeOut({}, 0.3f);
+    Run(0.5f);
+    EXPECT_EQ(log.Count("Fade is running, skipping"), 1);
+    MissionSequenceRunner::Instance()->EndMission(false);
+    Run(1.0f);
 }
 
 TEST_F(MissionSequenceRunnerTest, TheClockShowsTheMissionsTimeOfDayAndThenThePlayersSetting) {

@@ -54,10 +54,12 @@ void AIController::ExecuteCurrentCommandLate() {
 void AIController::ForceStopCurrentCommand() {
     Log::Info("Force stopping command {}", currentCommand ? currentCommand->CommandName() : "null");
     // The stopped command stays current while its end handlers run, so that a handler stopping the controller again
-    // finds it ended and leaves it alone.
-    if (const std::shared_ptr<CommandBase> stopped = currentCommand; stopped && !stopped->CommandCompleted())
+    // finds it ended and leaves it alone. A handler may also queue a command that takes the slot; that one stays.
+    const std::shared_ptr<CommandBase> stopped = currentCommand;
+    if (stopped && !stopped->CommandCompleted())
         stopped->ForceStop();
-    currentCommand.reset();
+    if (currentCommand == stopped)
+        currentCommand.reset();
 }
 
 void AIController::ClearScriptedCommands() {

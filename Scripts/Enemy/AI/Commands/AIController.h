@@ -32,7 +32,8 @@ public:
     void ExecuteCurrentCommand();
     /// The late-frame tick: steps the current command late, unless it has ended.
     void ExecuteCurrentCommandLate();
-    /// Ends the current command with failure (unless it has ended already) and clears the slot.
+    /// Ends the current command with failure (unless it has ended already) and clears the slot, unless an end handler
+    /// has put another command there, which then stays current.
     void ForceStopCurrentCommand();
     /// Forgets the waiting commands, which raise nothing. The current command is not touched.
     void ClearScriptedCommands();

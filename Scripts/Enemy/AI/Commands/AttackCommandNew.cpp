@@ -78,6 +78,7 @@ bool AttackCommandNew::ExecuteCommand(AIController&) {
     if (isComplete)
         return m_hasFinished;
     if (!m_target) {
+        Release();
         isComplete = true;
         return false;
     }

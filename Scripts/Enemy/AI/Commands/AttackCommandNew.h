@@ -17,7 +17,8 @@ struct AttackConfiguration;
 /// moves it to the next phase and, unless of type `None`, deals a melee blow; each step faces the target and closes
 /// in on it, by a timed lunge or at the phase's speed, for the frame's game time. It ends at the end of this enemy's
 /// own attack animation: other enemies playing the same attack do not end it. Without a chosen attack it ends with
-/// failure on its next tick, and so does a shooting attack whose driver gives it no late step between two steps.
+/// failure on its next tick, and so does a shooting attack whose driver gives it no late step between two steps. A
+/// target that disappears ends it with failure, and the attack lets go of the enemy as at any other end.
 class AttackCommandNew : public CommandBase {
 public:
     explicit AttackCommandNew(Handle<SceneObject> target);

@@ -66,8 +66,12 @@ bool PlayAnimationCommand::ExecuteCommand(AIController&) {
 
 void PlayAnimationCommand::OnAnimationEnd() {
     isComplete = true;
+}
+
+void PlayAnimationCommand::EndCommand(bool success) {
     if (animState)
         animState->OnEnd.Unsubscribe(this);
+    CommandBase::EndCommand(success);
 }
 
 } // namespace varnel

@@ -33,6 +33,8 @@ public:
 protected:
     bool InitializeCommand(AIController& controller) override;
     bool ExecuteCommand(AIController& controller) override;
+    /// However it ends, the command stops listening for the animation's end.
+    void EndCommand(bool success) override;
 
 private:
     void OnAnimationEnd();

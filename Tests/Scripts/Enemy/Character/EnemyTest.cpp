@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
+#include "Scripts/Enemy/Character/EnemyHit.h"
 #include "Scripts/Player/Animation/AttackerVictimAnimationSO.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -39,6 +40,28 @@ TEST_F(EnemyTest, ATakedownKillsWhenPlayedOutAndLetsTheVictimGoWhenBrokenOff) {
         object.DestroyNow();
     }
     EXPECT_EQ(log.Count("Failed to kill"), 1);
+}
+
+// A blow on a victim, a stray bullet, say, neither breaks off the takedown nor unlocks the victim's queue.
+TEST_F(EnemyTest, ABlowDuringATakedownLeavesItAlone) {
+    ASSERT_TRUE(AttackerVictimAnimationSO::Instance().SetAttackAnimation(AttackerVictimAnimationID::Takedown1));
+    SceneObject& object = Spawn(R"({"template": "MeleeEnemy"})");
+    Step();
+    const Handle<Enemy> enemy = object.GetComponent<Enemy>();
+    const Handle<AIController> queue = object.GetComponent<AIController>();
+    enemy->PrepareToTakenDown();
+    enemy->Takedown(kForward);
+    Step();
+    const std::shared_ptr<CommandBase> takedown = queue->CurrentCommand();
+    ASSERT_TRUE(takedown);
+    enemy->TakeDamage(1, kForward, AttackType::AttackFromFront, 0.25f, 0, false);
+    Step();
+    EXPECT_EQ(queue->CurrentCommand(), takedown);
+    EXPECT_FALSE(takedown->CommandCompleted());
+    EXPECT_FALSE(queue->CanReceiveCommands);
+    EXPECT_FALSE(object.GetComponent<EnemyHit>()->IsBeingHit);
+    EXPECT_FALSE(log.Contains("Failed to kill"));
+    EXPECT_TRUE(RunUntil([&] { return enemy->IsDead(); }, 10));
 }
 
 } // namespace

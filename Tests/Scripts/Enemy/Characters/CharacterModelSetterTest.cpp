@@ -81,5 +81,19 @@ TEST_F(CharacterModelSetterTest, ACharacterWithoutHandsHoldsNothing) {
     EXPECT_TRUE(character.Children().empty());
 }
 
+// A model that lost its right hand holds a weapon only in the left: asked for the right or both, it holds nothing.
+TEST_F(CharacterModelSetterTest, AMissingRightHandHoldsNothingThere) {
+    setter.SetModel(CharacterAssetReference("insurgent"));
+    const Template& sword = *Assets().Load<Template>("Sword");
+    Hand(HumanBone::RightHand)->DestroyNow();
+    for (const WeaponHand hand : {WeaponHand::Right, WeaponHand::Dual}) {
+        setter.AttachWeaponToHand(sword, hand);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("has no hands"))) << EnumName(hand);
+    }
+    EXPECT_TRUE(Hand(HumanBone::LeftHand)->Children().empty());
+    setter.AttachWeaponToHand(sword, WeaponHand::Left);
+    EXPECT_EQ(Hand(HumanBone::LeftHand)->Children().size(), 1u);
+}
+
 } // namespace
 } // namespace varnel

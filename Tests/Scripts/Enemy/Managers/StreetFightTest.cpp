@@ -1,6 +1,8 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
+#include "Scripts/Core/Variables/GameVariables.h"
+#include "Scripts/Enemy/AI/Combat/Bot/CombatAIBot.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyCombatant.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/Managers/AICombatAttackManagerSO.h"
@@ -66,13 +68,25 @@ TEST_P(StreetFightTest, OneAttacksAtATimeAndEveryBlowHurtsAlike) {
     }
 }
 
+// A holder that leaves the fight, destroyed or only taken off the fighters' list, frees the coordinator for the rest.
 TEST_P(StreetFightTest, AHolderThatLeavesFreesTheCoordinator) {
     const AICombatAttackManagerSO& coordinator = *AICombatAttackManagerSO::Instance();
-    ASSERT_TRUE(RunUntil([&] { return coordinator.IsJobInProgress(); }, 3));
-    coordinator.EnemyWithJob()->Owner().DestroyNow();
-    Step();
-    EXPECT_EQ(coordinator.CombatantCount(), 2u);
-    EXPECT_TRUE(RunUntil([&] { return coordinator.EnemyWithJob() != nullptr; }, 3));
+    ScriptableListTransform& fighters = *Assets().Load<ScriptableListTransform>("EnemiesInCombat");
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "unlisted");
+        ASSERT_TRUE(RunUntil([&] { return coordinator.EnemyWithJob() != nullptr; }, 3));
+        const std::size_t before = coordinator.CombatantCount();
+        const Handle<EnemyCombatant> holder = coordinator.EnemyWithJob();
+        if (destroyed) {
+            holder->Owner().DestroyNow();
+            Step();
+        } else {
+            ASSERT_TRUE(fighters.Remove(&holder->Owner()));
+        }
+        EXPECT_EQ(coordinator.CombatantCount(), before - 1);
+        EXPECT_NE(coordinator.EnemyWithJob().Id(), holder.Id());
+        EXPECT_TRUE(RunUntil([&] { return coordinator.EnemyWithJob() != nullptr; }, 3));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, StreetFightTest, testing::Values(30, 120));
@@ -106,6 +120,35 @@ TEST_F(RepositioningThresholdTest, FallsFromAfterAMoveToAfterAWait) {
     for (const Case c : {Case{1, 0, 2}, Case{0, 2, 1.25f}, Case{1, 4, 0.5f}, Case{1, 9, 0.5f}, Case{-1, 0, 3},
                          Case{-1, 4, 1}, Case{1, -std::numeric_limits<float>::infinity(), 2}})
         EXPECT_FLOAT_EQ(manager.ThresholdFor(c.gain, c.waited), c.threshold) << c.gain << " after " << c.waited;
+}
+
+// A bot whose queue refuses the walk keeps its spot and its waiting time, and what it was doing goes on; once its
+// queue takes commands again the walk is queued and the spot is its own.
+class RepositioningMoveTest : public WorldTest {};
+
+TEST_F(RepositioningMoveTest, ARefusedMoveKeepsTheBotsSpotAndWait) {
+    for (const char* name : {"StreetEnemies", "CombatAIBotData", "CombatRepositioning"})
+        EXPECT_TRUE(Assets().Load(name, Asset::StaticTypeInfo())) << name;
+    CombatAIBot& bot = *Spawn(R"({"template": "MeleeEnemy"})").GetComponent<CombatAIBot>();
+    Step();
+    AIController& controller = *bot.AiController();
+    const Vec3 spot = bot.CombatPosition();
+    const float movedAt = bot.RepositioningHysteresis.LastMoveTime;
+    const std::shared_ptr<CommandBase> running = controller.CurrentCommand();
+    const Vec3 newSpot{3, 0, 3};
+    controller.CanReceiveCommands = false;
+    AICombatHysteresisManagerSO::Instance()->StartMoving(bot, newSpot);
+    EXPECT_EQ(bot.CombatPosition(), spot);
+    EXPECT_EQ(bot.RepositioningHysteresis.LastMoveTime, movedAt);
+    EXPECT_EQ(controller.CurrentCommand(), running);
+    EXPECT_EQ(log.Count("cannot take a move now"), 1);
+
+    controller.CanReceiveCommands = true;
+    AICombatHysteresisManagerSO::Instance()->StartMoving(bot, newSpot);
+    EXPECT_EQ(bot.CombatPosition(), newSpot);
+    EXPECT_EQ(bot.RepositioningHysteresis.LastMoveTime, std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(controller.CurrentCommand());
+    EXPECT_EQ(controller.CurrentCommand()->ClassName(), "CompoundCommand");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
 #include "Scripts/Enemy/Ranged/BulletPool.h"
 #include "Scripts/Enemy/Ranged/EnemyAIFirearmHandler.h"
+#include "Scripts/Enemy/Ranged/EnemyAIFirearmIKHandler.h"
 #include "Scripts/Enemy/Ranged/FirearmWeapon.h"
 #include "Scripts/Enemy/Ranged/Projectile.h"
 #include "Tests/Support/WorldTest.h"
@@ -144,6 +145,41 @@ TEST_P(RiflemanTest, TheBotsAttackStateDoesNotShoot) {
     EXPECT_EQ(bot.GetComponent<GraphOwner>()->CurrentState()->Name(), "Done");
     Run(2);
     EXPECT_EQ(shots, 0);
+}
+
+// A target that disappears mid-burst ends the attack as failed, and the rifleman stops: laser off, no more shots.
+TEST_P(RiflemanTest, AVanishedTargetEndsTheBurstAndTheLaser) {
+    ASSERT_TRUE(rifleman->GetComponent<EnemyAttackSelector>()->TrySelectAndExecuteAttack());
+    auto attack = std::make_shared<AttackCommandNew>(&target->Owner());
+    std::vector<bool> ends;
+    attack->OnCommandCompleted.Subscribe(&listener, [&](bool success) { ends.push_back(success); });
+    ASSERT_TRUE(rifleman->GetComponent<AIController>()->EnqueueCommand(attack));
+    const Handle<SceneObject> laser = &handler->Weapon()->LaserScope.LaserLine()->Owner();
+    ASSERT_TRUE(RunUntil([&] { return handler->IsFiring(); }, 2));
+    ASSERT_TRUE(laser->IsActiveInHierarchy());
+    target->Owner().Destroy();
+    Step(2);
+    EXPECT_EQ(ends, std::vector{false});
+    EXPECT_FALSE(laser->IsActiveInHierarchy());
+    EXPECT_FALSE(handler->IsFiring());
+    const std::size_t shots = shotTimes.size();
+    Run(1);
+    EXPECT_EQ(shotTimes.size(), shots);
+}
+
+// Past the angle limit the aim turns back towards where the barrel points along the arc, keeping its reach: a
+// quarter of the way for a target 12.5 degrees past a limit of 60.
+TEST_P(RiflemanTest, TheAimFadesAlongTheArcPastItsAngleLimit) {
+    Handle<EnemyAIFirearmIKHandler> aim = Spawn(R"({"components": {"EnemyAIFirearmIKHandler": {"_angleLimit": 60}}})")
+                                              .GetComponent<EnemyAIFirearmIKHandler>();
+    aim->Weapon = handler->Weapon();
+    const SceneObject& muzzle = handler->Weapon()->MuzzleOrSelf();
+    const Vec3 forward = muzzle.Forward();
+    const Vec3 side = Normalized(glm::cross(forward, kUp));
+    const Vec3 toTarget = AngleAxis(72.5f, side) * forward * 5.0f;
+    const Vec3 direction = aim->GetIKDirection(muzzle.Position() + toTarget);
+    EXPECT_NEAR(Length(direction), 5, 0.001f);
+    EXPECT_NEAR(Angle(direction, forward), 72.5f * 0.75f, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, RiflemanTest, testing::Values(30, 120));

@@ -112,7 +112,8 @@ TEST_P(AttackStateTest, AfterAChangeOfTargetANewAttackStarts) {
     EXPECT_EQ(Assets().Load<TransformVariable>("UnderAttackEnemy")->Value().Get(), &second->Owner());
 }
 
-// Events of animations that the attack state did not start, after it was left, deal no blow.
+// Events of animations that the attack and hit states did not start, after they were left, deal no blow and move
+// no reaction on to its next phase.
 TEST_P(AttackStateTest, AttackEventsOutsideTheStateDealNothing) {
     const Handle<CharacterBase> enemy = SpawnBrawler({0, 0, 1.3f});
     Step();
@@ -120,10 +121,15 @@ TEST_P(AttackStateTest, AttackEventsOutsideTheStateDealNothing) {
     Press();
     ASSERT_TRUE(RunUntil([&] { return Current() == "Attack"; }, 1));
     ASSERT_TRUE(RunUntil([&] { return Current() == "Idle"; }, 3));
+    player->GetComponent<CharacterBase>()->TakeDamage(5, kForward, AttackType::AttackFromFront);
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Hit"; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Idle"; }, 3));
     const float health = enemy->CurrentHealth;
+    const int phases = log.Count("Moving to next event");
     player->GetComponent<MeleeAttackAnimationEvents>()->AttackFromFront();
     Step();
     EXPECT_FLOAT_EQ(enemy->CurrentHealth, health);
+    EXPECT_EQ(log.Count("Moving to next event"), phases);
 }
 
 // A blow of a kind the hero has no reaction for is reported, and the hit state does not hold the hero.

@@ -1,6 +1,9 @@
+#include "Engine/Animation/AnimationState.h"
 #include "Scripts/Core/Utilities/Utility.h"
+#include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/Character/Enemy.h"
+#include "Scripts/Player/Animation/AttackerVictimAnimationSO.h"
 #include "Scripts/Player/Combat/TakedownStates.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -10,6 +13,7 @@ namespace {
 constexpr std::string_view kGraphs = R"([
   {"$type": "StateMachine", "$name": "StealthGraph",
     "variables": {"takedown": false},
+    "fromAnyState": [{"to": "Done", "event": "Leave"}],
     "states": {
       "Sneak": {"$type": "StealthGroundedState", "_animation": "GroundedMovement",
         "_directionInputMagnitude": "DirectionalInputMagnitude", "_directionInput": "DirectionalInput",
@@ -88,6 +92,82 @@ TEST_F(TakedownTest, AStealthTakedownWalksBehindTheVictimAndKillsItOnce) {
     EXPECT_FALSE(victim->GetComponent<AIController>()->CanReceiveCommands);
 }
 
+// However the takedown is broken off before the kill, the enemy lives on, seen as a watcher and a fighter again,
+// and takes orders.
+TEST_F(TakedownTest, ABrokenOffTakedownLetsTheVictimGo) {
+    struct Way {
+        std::string_view name;
+        std::string_view graph;
+        std::function<void(SceneObject& hero, Enemy& victim)> breakOff;
+    };
+    const auto leave = [](SceneObject& hero, Enemy&) { hero.GetComponent<GraphOwner>()->SendEvent("Leave"); };
+    const Way ways[] = {
+        {"left during the walk", "StealthGraph", leave},
+        {"left during the jump", "JumpGraph", leave},
+        {"the victim's animation broken off", "StealthGraph",
+         [this](SceneObject& hero, Enemy& victim) {
+             ASSERT_TRUE(RunUntil([&] { return Current(hero) == "Takedown"; }, 3));
+             Step();
+             victim.GetComponent<AIController>()->ForceStopAndClearCommands();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Restart(kGraphs);
+        BuildGround(kZero);
+        const Handle<Enemy> victim = SpawnVictim({0, 0, 2.5f});
+        Assets().Load<TransformVariable>("CurrentEnemyTarget")->SetValue(&victim->Owner());
+        Assets().Load<TransformVariable>("TakedownVictim")->SetValue(&victim->Owner());
+        Step();
+        SceneObject& hero = SpawnHero(way.graph == "JumpGraph" ? Vec3{0, 3, 0} : kZero, way.graph);
+        Step();
+        Assets().Load<BoolTriggerVariable>("AttackTrigger")->SetValue(true);
+        Step(3);
+        ASSERT_TRUE(victim->BeingTakedown());
+        way.breakOff(hero, *victim);
+        Run(3);
+        EXPECT_FALSE(victim->IsDead());
+        EXPECT_FALSE(victim->BeingTakedown());
+        EXPECT_TRUE(victim->GetComponent<AIController>()->CanReceiveCommands);
+    }
+}
+
+// A victim gone during the walk frees the hero, who walks on under physics again.
+TEST_F(TakedownTest, AVictimGoneDuringTheWalkFreesTheHero) {
+    BuildGround(kZero);
+    const Handle<Enemy> victim = SpawnVictim({0, 0, 2.5f});
+    Assets().Load<TransformVariable>("CurrentEnemyTarget")->SetValue(&victim->Owner());
+    SceneObject& hero = SpawnHero(kZero, "StealthGraph");
+    Step(2);
+    Assets().Load<BoolTriggerVariable>("AttackTrigger")->SetValue(true);
+    Step(2);
+    ASSERT_TRUE(hero.GetComponent<Rigidbody>()->IsKinematic());
+    victim->Owner().DestroyNow();
+    Step(2);
+    EXPECT_EQ(Current(hero), "Sneak");
+    EXPECT_FALSE(hero.GetComponent<Rigidbody>()->IsKinematic());
+}
+
+// A corpse is taken down by nobody: its death stays as it was, and no takedown is counted.
+TEST_F(TakedownTest, ACorpseIsNoVictim) {
+    BuildGround(kZero);
+    ASSERT_TRUE(AttackerVictimAnimationSO::Instance().SetAttackAnimation(AttackerVictimAnimationID::Takedown1));
+    const Handle<Enemy> victim = SpawnVictim({0, 0, 2.5f});
+    Step();
+    victim->KillWithoutAnimation();
+    Step();
+    ASSERT_TRUE(victim->IsDead());
+    const std::shared_ptr<CommandBase> death = victim->GetComponent<AIController>()->CurrentCommand();
+    int counted = 0;
+    StaticVariables::OnTakedownPerformed().Subscribe(&listener, [&] { ++counted; });
+    victim->PrepareToTakenDown();
+    victim->Takedown(kForward);
+    EXPECT_EQ(victim->GetComponent<AIController>()->CurrentCommand(), death);
+    Run(4);
+    EXPECT_FALSE(victim->BeingTakedown());
+    EXPECT_EQ(counted, 0);
+}
+
 class JumpTakedownTest : public TakedownTest, public testing::WithParamInterface<Vec3> {
 protected:
     std::vector<Vec3> Path(Vec3 origin, int samples) {
@@ -133,6 +213,17 @@ TEST_P(JumpTakedownTest, LeavingDuringTheJumpTakesNobodyDown) {
     Run(3);
     EXPECT_FALSE(victim->IsDead());
     EXPECT_FALSE(log.Contains("The current clip in the sequence has transitioned."));
+}
+
+// Left, the state leaves nothing listening to the animation it played, so that none piles up on it.
+TEST_P(JumpTakedownTest, TheJumpStopsListeningOnceLeft) {
+    Path(GetParam(), 1);
+    const Handle<AnimationState> jump = hero->GetComponent<AnimationComponent>()->CurrentState();
+    ASSERT_TRUE(jump);
+    hero->GetComponent<GraphOwner>()->SendEvent("Leave");
+    Step();
+    EXPECT_FALSE(jump->OnEnd.HasSubscribers());
+    EXPECT_FALSE(jump->OnClipEnd.HasSubscribers());
 }
 
 INSTANTIATE_TEST_SUITE_P(Origins, JumpTakedownTest, testing::Values(Vec3{800, 60, -1200}));

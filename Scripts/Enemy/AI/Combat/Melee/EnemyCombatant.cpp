@@ -11,6 +11,8 @@
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Character/EnemyData.h"
 
+#include <stdexcept>
+
 namespace varnel {
 namespace {
 
@@ -46,9 +48,14 @@ bool EnemyCombatant::CanAttack() const {
     if (!_enemy || _enemy->CurrentHealth <= 0)
         return false;
     // An enemy out of reach of every attack it has waits for the repositioning to bring it near, rather than take a
-    // job it cannot play.
+    // job it cannot play: without this the coordinator kept handing jobs to enemies standing off, each of which
+    // logged "Valid attacks is null" and ended at once, while an enemy that could strike waited its turn.
     const Handle<EnemyAttackSelector> selector = GetComponent<EnemyAttackSelector>();
     return selector && selector->HasAvailableAttacks();
+}
+
+void EnemyCombatant::RemoveAttackJob() {
+    throw std::logic_error("EnemyCombatant.RemoveAttackJob is not implemented");
 }
 
 void EnemyCombatant::AssignAttackJob(Handle<SceneObject> target) {

@@ -41,6 +41,8 @@ public:
     void AssignAttackJob(Handle<SceneObject> target) override;
     /// Stops the running job, which then ends with failure.
     void CancelAttackJob();
+    /// Reserved; throws std::logic_error.
+    [[noreturn]] void RemoveAttackJob();
 
     [[nodiscard]] bool IsAttacking() const { return m_isAttacking; }
     [[nodiscard]] float LastAttackTime() const { return _lastAttackTime; }

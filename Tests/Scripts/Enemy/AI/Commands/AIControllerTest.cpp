@@ -1,5 +1,7 @@
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
+#include "Engine/Animation/AnimationComponent.h"
+#include "Engine/Animation/AnimationState.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/Collider.h"
@@ -7,6 +9,7 @@
 #include "Scripts/Enemy/AI/Commands/MoveCommands.h"
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
 #include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
+#include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
@@ -137,20 +140,49 @@ TEST_F(AIControllerTest, AStoppedCommandStaysCurrentWhileItsHandlersRun) {
     EXPECT_EQ(controller.CurrentCommand(), nullptr);
 }
 
-// A completion handler that stops the controller and queues anew, as a death does, leaves the new command running.
+// A completion handler that stops the controller and queues anew, as a death does, leaves the new command running,
+// whether the command it ends finished or was stopped.
 TEST_F(AIControllerTest, AHandlerMayReplaceEverythingFromInsideTheEnd) {
-    const auto running = Probe(1);
-    const auto replacement = Probe(1, CommandPriority::Critical);
-    running->OnCommandCompleted.Subscribe(&listener, [&] {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "finished");
+        const auto running = Probe(stopped ? 10 : 1);
+        const auto replacement = Probe(1, CommandPriority::Critical);
+        running->OnCommandCompleted.Subscribe(&listener, [&] {
+            controller.ForceStopAndClearCommands();
+            controller.CanReceiveCommands = false;
+            controller.EnqueueCommand(replacement);
+        });
+        controller.CanReceiveCommands = true;
+        controller.EnqueueCommand(running);
+        controller.ExecuteCurrentCommand();
+        if (stopped)
+            controller.ForceStopCurrentCommand();
+        else
+            controller.ExecuteCurrentCommand();
+        EXPECT_EQ(controller.CurrentCommand(), replacement);
+        controller.ExecuteCurrentCommand();
+        EXPECT_TRUE(replacement->HasStarted());
         controller.ForceStopAndClearCommands();
-        controller.EnqueueCommand(replacement);
-    });
-    controller.EnqueueCommand(running);
-    controller.ExecuteCurrentCommand();
-    controller.ExecuteCurrentCommand();
-    EXPECT_EQ(controller.CurrentCommand(), replacement);
-    controller.ExecuteCurrentCommand();
-    EXPECT_TRUE(replacement->HasStarted());
+    }
+}
+
+// A stopped animation, as a hit stops one, no longer listens for its clip's end.
+TEST_F(AIControllerTest, AStoppedAnimationStopsListeningForItsEnd) {
+    SceneObject& grunt = Spawn(R"({"template": "MeleeEnemy"})");
+    Step();
+    AIController& queue = *grunt.GetComponent<AIController>();
+    queue.ForceStopAndClearCommands();
+    const AnimationTransition* prepare =
+        GenericAnimationContainerSO::Instance().Animations.Find(GenericAnimationName::Prepare);
+    ASSERT_TRUE(prepare);
+    const auto play = std::make_shared<PlayAnimationCommand>(*prepare, 0.1f, 0.1f, true);
+    queue.EnqueueCommand(play);
+    queue.ExecuteCurrentCommand();
+    const Handle<AnimationState> playing = grunt.GetComponent<AnimationComponent>()->CurrentState();
+    ASSERT_TRUE(playing);
+    ASSERT_TRUE(playing->OnEnd.HasSubscribers());
+    queue.ForceStopCurrentCommand();
+    EXPECT_FALSE(playing->OnEnd.HasSubscribers());
 }
 
 // A move on an enemy without an agent fails, and the sequence still goes on to the next command.

@@ -53,5 +53,46 @@ TEST_F(AttackCommandTest, AStoppedAttackHearsNoMoreEvents) {
     EXPECT_EQ(stopped->CurrentAttackIndex(), 0);
 }
 
+// Two brawlers on the one shared attack: the end of the first one's animation ends only its own attack.
+TEST_F(AttackCommandTest, OneEnemysEndEndsOnlyItsOwnUseOfASharedAttack) {
+    const auto first = Attack();
+    Run(0.4f);
+    const Handle<SceneObject> firstBrawler = brawler;
+    brawler = &Spawn(R"({"template": "MeleeEnemy", "position": [1, 0, 0]})");
+    Step();
+    const auto second = Attack();
+    ASSERT_TRUE(RunUntil([&] { return first->CommandCompleted(); }, 3));
+    EXPECT_FALSE(second->CommandCompleted());
+    std::vector<bool> ends;
+    second->OnCommandCompleted.Subscribe(&listener, [&](bool success) { ends.push_back(success); });
+    ASSERT_TRUE(RunUntil([&] { return second->CommandCompleted(); }, 3));
+    EXPECT_EQ(ends, std::vector{true});
+    EXPECT_TRUE(firstBrawler);
+}
+
+// A lunge covers the same ground in the same game time at any frame rate.
+class AttackLungeTest : public AttackCommandTest, public testing::WithParamInterface<int> {
+protected:
+    AttackLungeTest() { framesPerSecond = GetParam(); }
+};
+
+TEST_P(AttackLungeTest, ALungeCoversTheSameGroundAtAnyFrameRate) {
+    brawler->DestroyNow();
+    brawler = &Spawn(R"({"template": "DualSwordsEnemy", "position": [0, 0, -3]})");
+    Step();
+    const Vec3 start = brawler->Position();
+    const auto lunge = Attack();
+    const float frame = 1.0f / static_cast<float>(framesPerSecond);
+    // The first cut lunges to 1.1 m short of the target in 0.4 s.
+    const float length = Distance(start, target->Position()) - 1.1f;
+    Run(0.2f);
+    EXPECT_NEAR(Distance(brawler->Position(), start), length * 0.5f, length * 2 * frame / 0.4f);
+    Run(0.25f);
+    EXPECT_NEAR(Distance(brawler->Position(), target->Position()), 1.1f, 0.05f);
+    EXPECT_FALSE(lunge->CommandCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AttackLungeTest, testing::Values(30, 120));
+
 } // namespace
 } // namespace varnel
