@@ -3,10 +3,8 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector.h"
 
-namespace varnel {
-
 // Debug shapes of Utility, seen only in the editor.
-namespace Utility {
+namespace varnel::Utility {
 
 /// A plane of `size` turned from +y onto `normal`, drawn as its outline and both diagonals, with `gridDensity` - 1
 /// lines each way across it when `grid` is set, or as a dense fill of lines when `wireframe` is off. A normal of no
@@ -16,5 +14,4 @@ void DrawPlane(Vec3 center, Vec3 normal, Vec2 size, Color color = Colors::kGreen
 /// `segments` straight lines along the curve, drawn only when `useHandles` is off.
 void DrawQuadraticBezier(Vec3 start, Vec3 middle, Vec3 target, int segments, bool useHandles);
 
-} // namespace Utility
-} // namespace varnel
+} // namespace varnel::Utility
