@@ -130,6 +130,13 @@ TEST_F(HudTest, ChecklistRowsFollowTheirObjectivesUntilHidden) {
     EXPECT_FALSE(open.completed.HasSubscribers());
 }
 
+TEST_F(HudTest, ARowWithoutItsLabelOrIconIsLeftAlone) {
+    SceneObject& row = Spawn(R"({"components": {"UIWithDescription": {}, "UIWithIcon": {}}})");
+    row.GetComponent<UIWithDescription>()->SetDescription("Saved");
+    row.GetComponent<UIWithIcon>()->SetIcon({});
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
 TEST_F(HudTest, ASecondPopupStartsAfresh) {
     Spawn(R"({"template": "TextPopup"})");
     Step();
