@@ -20,12 +20,6 @@ constexpr float kRestingTurn = 0.8f;
 constexpr float kSecondsBeforeRest = 0.6f;
 constexpr int kPooledContacts = 128;
 
-btDefaultCollisionConstructionInfo FewContacts() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
-    return info;
-}
-
 void Validate(std::span<const ArticulationPart> parts) {
     if (parts.empty())
         throw std::invalid_argument("an articulation needs a part");
@@ -48,7 +42,7 @@ btTransform StartFrame(const ArticulationPart& part) {
 } // namespace
 
 struct Articulation::Bodies {
-    btDefaultCollisionConfiguration configuration{FewContacts()};
+    btDefaultCollisionConfiguration configuration{PooledContacts(kPooledContacts)};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -12,12 +12,6 @@ constexpr double kBoxMargin = 0.001;
 constexpr int kPooledContacts = 256;
 constexpr std::size_t kExpectedResults = 256;
 
-btDefaultCollisionConstructionInfo SmallPools() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
-    return info;
-}
-
 /// Narrows one of Bullet's closest-hit collectors to the colliders that a cast may hit.
 template <class Collector>
 struct FilteredCast : Collector {
@@ -101,7 +95,7 @@ bool ColliderFilter::Passes(const Collider& collider) const {
     return !exceptOwner || &collider.Owner() != exceptOwner;
 }
 
-CollisionScene::CollisionScene() : _configuration(SmallPools()) {
+CollisionScene::CollisionScene() : _configuration(PooledContacts(kPooledContacts)) {
     _world.setForceUpdateAllAabbs(false);
     // Pairs matter only to the dynamics, so the broadphase looks for them when it steps and not on every move of
     // every collider: the questions of the game walk the tree themselves.

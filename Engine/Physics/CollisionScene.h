@@ -22,6 +22,13 @@ inline Quat FromBullet(const btQuaternion& q) {
     return Quat(glm::dquat(q.w(), q.x(), q.y(), q.z()));
 }
 
+/// Bullet's collision set-up with room for `contacts` contacts, where its default reserves thousands up front.
+inline btDefaultCollisionConstructionInfo PooledContacts(int contacts) {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = contacts;
+    return info;
+}
+
 /// Bullet's filter groups. It only ever has to pair limbs with what they land on.
 enum CollisionGroup { kColliderGroup = 1, kLimbGroup = 2 };
 

@@ -69,6 +69,16 @@ protected:
         Step();
     }
 
+    /// A cutscene player whose bars take 0.4 s, holding a one-second cutscene.
+    Handle<CustomCutsceneSequencePlayer> CutscenePlayer() {
+        const Handle<CustomCutsceneSequencePlayer> player =
+            Spawn(R"({"components": {"CustomCutsceneSequencePlayer": {"letterboxSeconds": 0.4}}})")
+                .GetComponent<CustomCutsceneSequencePlayer>();
+        player->cutscenes = {Spawn(R"({"components": {"Timeline": {"groups": [{"clips": [{"length": 1}]}]}}})")
+                                 .GetComponent<Timeline>()};
+        return player;
+    }
+
     [[nodiscard]] static int Indicators() {
         return static_cast<int>(Scenes().FindComponents<ParticleSystem>(SceneObject::Search::IncludeInactive).size());
     }
@@ -135,16 +145,11 @@ TEST_F(MissionSequenceRunnerTest, EndingAtAnyMomentLeavesNothingBehind) {
 // While a mission runs, a cutscene's bars bring the picture in as they come, and never take it away: not after a
 // quicker fade-in, nor going out after the cutscene, when the screen belongs to the step after it.
 TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureInWhileAMissionRuns) {
-    const Handle<CustomCutsceneSequencePlayer> player =
-        Spawn(R"({"components": {"CustomCutsceneSequencePlayer": {"letterboxSeconds": 0.4}}})")
-            .GetComponent<CustomCutsceneSequencePlayer>();
-    const Handle<Timeline> cutscene =
-        Spawn(R"({"components": {"Timeline": {"groups": [{"clips": [{"length": 1}]}]}}})").GetComponent<Timeline>();
+    const Handle<CustomCutsceneSequencePlayer> player = CutscenePlayer();
     Start("Block");
     for (const bool isMissionOn : {true, false}) {
         SCOPED_TRACE(isMissionOn);
         ScreenFade::Instance().SetAlpha(1);
-        player->cutscenes = {cutscene};
         player->Play();
         Run(0.2f);
         EXPECT_NEAR(ScreenFade::Instance().Alpha(), isMissionOn ? 0.5f : 1, 0.1f);
@@ -164,15 +169,10 @@ TEST_F(MissionSequenceRunnerTest, ACutscenesLetterboxFadesThePictureInWhileAMiss
 
 // The bars report every frame while a step's own fade-in runs; the log says once that they gave way.
 TEST_F(MissionSequenceRunnerTest, ALetterboxGivingWayToAFadeSaysSoOnce) {
-    const Handle<CustomCutsceneSequencePlayer> player =
-        Spawn(R"({"components": {"CustomCutsceneSequencePlayer": {"letterboxSeconds": 0.4}}})")
-            .GetComponent<CustomCutsceneSequencePlayer>();
-    const Handle<Timeline> cutscene =
-        Spawn(R"({"components": {"Timeline": {"groups": [{"clips": [{"length": 1}]}]}}})").GetComponent<Timeline>();
+    const Handle<CustomCutsceneSequencePlayer> player = CutscenePlayer();
     Start("Block");
     Run(1.0f);
     ScreenFade::Instance().SetAlpha(1);
-    player->cutscenes = {cutscene};
     player->Play();
     ScreenFade::Instance().FadeOut({}, 0.3f);
     Run(0.5f);
