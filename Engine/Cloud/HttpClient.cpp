@@ -60,6 +60,54 @@ HttpResponse Failure(HttpResult result, std::string error) {
     return {.result = result, .error = std::move(error)};
 }
 
+/// Asks for the request's address over http or https only, verified, within its time and size limits, with its
+/// headers, the answer landing in the transfer.
+void SetOptions(CURL* handle, Transfer& transfer, curl_slist* headers) {
+    const std::string protocols(kAllowedProtocols);
+    curl_easy_setopt(handle, CURLOPT_URL, transfer.request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols.c_str());
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.request.timeoutSeconds * 1000));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.request.maxBodyBytes));
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, ReceiveBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, ReceiveHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+}
+
+/// The response, or the failure that the library's code or the status tells of.
+HttpResponse Outcome(CURLcode code, Transfer& transfer) {
+    const HttpRequest& request = transfer.request;
+    HttpResponse& response = transfer.response;
+    if (transfer.isTooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return Failure(HttpResult::TooLarge, fmt::format("The body is larger than {} bytes", request.maxBodyBytes));
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        return Failure(HttpResult::TimedOut, curl_easy_strerror(code));
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return Failure(HttpResult::Cancelled, "The client has ended");
+    if (code != CURLE_OK) {
+        HttpResponse failure = Failure(HttpResult::ConnectionError, curl_easy_strerror(code));
+        failure.status = response.status;
+        return failure;
+    }
+    if (response.status < 200 || response.status >= 300) {
+        response.result = HttpResult::ProtocolError;
+        response.error = fmt::format("HTTP status {}", response.status);
+    } else {
+        response.result = HttpResult::Success;
+    }
+    return std::move(response);
+}
+
 } // namespace
 
 const std::string* HttpResponse::Header(std::string_view name) const {
@@ -115,48 +163,12 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) const {
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(headerList, curl_slist_free_all);
 
     Transfer transfer{request, _isEnding, {}};
-    const std::string protocols(kAllowedProtocols);
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols.c_str());
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, ReceiveBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, ReceiveHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    SetOptions(handle, transfer, headers.get());
 
     const CURLcode code = curl_easy_perform(handle);
-    HttpResponse& response = transfer.response;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
-    if (transfer.isTooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        return Failure(HttpResult::TooLarge, fmt::format("The body is larger than {} bytes", request.maxBodyBytes));
-    if (code == CURLE_OPERATION_TIMEDOUT)
-        return Failure(HttpResult::TimedOut, curl_easy_strerror(code));
-    if (code == CURLE_ABORTED_BY_CALLBACK)
-        return Failure(HttpResult::Cancelled, "The client has ended");
-    if (code != CURLE_OK) {
-        HttpResponse failure = Failure(HttpResult::ConnectionError, curl_easy_strerror(code));
-        failure.status = response.status;
-        return failure;
-    }
-    if (response.status < 200 || response.status >= 300) {
-        response.result = HttpResult::ProtocolError;
-        response.error = fmt::format("HTTP status {}", response.status);
-    } else {
-        response.result = HttpResult::Success;
-    }
-    return response;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &transfer.response.status);
+    return Outcome(code, transfer);
 }
 
 } // namespace varnel
