@@ -1,5 +1,6 @@
 #include "Scripts/Enemy/Character/Enemy.h"
 
+#include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/UI/Indicators/TargetMarker.h"
 #include "Scripts/Combat/Melee/CharacterDataSO.h"
@@ -12,19 +13,11 @@
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
 #include "Scripts/Enemy/Formation/EnemyManager.h"
 #include "Scripts/Enemy/Patrol/PatrolPoint.h"
-#include "Scripts/Player/Animation/AttackerVictimAnimationSO.h"
-#include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 
 namespace varnel {
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
-
-const AnimationTransition& GenericAnimation(GenericAnimationName name) {
-    static const AnimationTransition kNone;
-    const AnimationTransition* transition = GenericAnimationContainerSO::Instance().Animations.Find(name);
-    return transition ? *transition : kNone;
-}
 
 } // namespace
 
@@ -37,7 +30,7 @@ void Enemy::Start() {
         DebugUtils::LogError(fmt::format("No _enemyFormationManager for {}", Owner().Name()));
     OnDeath.Subscribe(this, &Enemy::MoveToDeadLayer);
     OnDeath.Subscribe(this, &Enemy::DisableTarget);
-    OnDeath.Subscribe(this, &Enemy::PlayDeathAnimation);
+    OnDeath.Subscribe(this, &Enemy::StopCommands);
     OnDeath.Subscribe(this, &Enemy::PlayDeathSound);
     OnDeath.Subscribe(this, [this] { RemovePatrolingUnit(); });
     // After joining the formation, whose slot would otherwise stand in for the first patrol point.
@@ -97,16 +90,12 @@ void Enemy::DisableTarget(CharacterBase& character) {
         _target->SetEnabled(false);
 }
 
-void Enemy::PlayDeathAnimation(CharacterBase&) {
+// The graph plays the death; whatever the queue ran must not stand the body up again.
+void Enemy::StopCommands(CharacterBase&) {
     const Handle<AIController> controller = GetComponent<AIController>();
     if (!controller)
         return;
     controller->ForceStopAndClearCommands();
-    auto death = std::make_shared<PlayAnimationCommand>(GenericAnimation(GenericAnimationName::Die), kFadeSeconds,
-                                                        kFadeSeconds, true);
-    death->Log = true;
-    death->Priority = CommandPriority::Critical;
-    controller->EnqueueCommand(death);
     controller->CanReceiveCommands = false;
 }
 
@@ -122,7 +111,12 @@ Enemy::PlayAnimation(AIController& commandController, const AnimationTransition&
     return commandController.EnqueueCommand(command) ? command : nullptr;
 }
 
-// A corpse is no victim: its death animation stays, and no takedown is counted for it.
+void Enemy::SendGraphEvent(std::string_view name) {
+    if (const Handle<GraphOwner> graph = GetComponent<GraphOwner>())
+        graph->SendEvent(std::string(name));
+}
+
+// A corpse is no victim: its death stays, and no takedown is counted for it.
 void Enemy::PrepareToTakenDown() {
     if (IsDead())
         return;
@@ -130,7 +124,8 @@ void Enemy::PrepareToTakenDown() {
         _onPrepareToTakenDown(*this);
     _beingTakedown = true;
     if (const Handle<AIController> controller = GetComponent<AIController>())
-        PlayAnimation(*controller, GenericAnimation(GenericAnimationName::Surprised), CommandPriority::Medium);
+        controller->ForceStopAndClearCommands();
+    SendGraphEvent(kPrepareToTakenDownEvent);
 }
 
 void Enemy::Attack() {
@@ -141,28 +136,27 @@ void Enemy::Takedown(Vec3 attackDirection) {
     if (IsDead())
         return;
     _takedownDirection = attackDirection;
-    const Handle<AIController> controller = GetComponent<AIController>();
-    if (!controller)
+    if (const Handle<AIController> controller = GetComponent<AIController>()) {
+        controller->ForceStopAndClearCommands();
+        controller->CanReceiveCommands = false;
+    }
+    SendGraphEvent(kTakedownEvent);
+}
+
+void Enemy::CompleteTakedown(bool success) {
+    if (!_beingTakedown || IsDead())
         return;
-    controller->CanReceiveCommands = false;
-    const auto& takedown = AttackerVictimAnimationSO::Instance().CurrentAnimation();
-    const auto command = PlayAnimation(*controller, takedown ? takedown->VictimAnimation : AnimationTransition{},
-                                       CommandPriority::Critical);
-    if (!command)
+    AudioManager::Instance().Play(SoundName::Takedown1);
+    if (!success) {
+        // Broken off: the enemy lives on, so it must see and act again.
+        Log::Warning("Failed to kill");
+        _beingTakedown = false;
+        if (const Handle<AIController> queue = GetComponent<AIController>())
+            queue->CanReceiveCommands = true;
         return;
-    command->OnCommandCompleted.Subscribe(this, [this](bool success) {
-        AudioManager::Instance().Play(SoundName::Takedown1);
-        if (!success) {
-            // Interrupted: the enemy lives on, so it must see and act again.
-            Log::Warning("Failed to kill");
-            _beingTakedown = false;
-            if (const Handle<AIController> queue = GetComponent<AIController>())
-                queue->CanReceiveCommands = true;
-            return;
-        }
-        KillWithoutAnimation();
-        StaticVariables::InvokeTakedownPerformed(*this);
-    });
+    }
+    KillWithoutAnimation();
+    StaticVariables::InvokeTakedownPerformed(*this);
 }
 
 void Enemy::SetModel(const CharacterAssetReference& characterAsset) {

@@ -27,7 +27,8 @@ VARNEL_DEFINE_ENUM(CharacterCombatType, Melee, Rifle, Dual_Swords)
 
 /// A street enemy: a character that never moves or animates itself directly, but queues commands on the
 /// AIController of its object. It joins its formation manager on its first frame and leaves it when it dies or goes.
-/// Dead, it lies on the dead-enemy layer, its queue locked to critical commands, off its patrol point.
+/// Dead, it lies on the dead-enemy layer, its queue emptied and locked to critical commands, off its patrol point; its
+/// graph plays the death.
 ///
 /// As a patrol unit it holds the point `PointIndex` of `Area`; as a formation unit it heads for `PointPosition`, and
 /// `AcknowledgedMoveFormation` is the handshake with the formation (cleared on a new slot, set when it sets off).
@@ -37,6 +38,9 @@ class Enemy : public CharacterBase,
               public IAttackUnit,
               public ITakedownable {
 public:
+    static constexpr std::string_view kPrepareToTakenDownEvent = "OnPrepareToTakenDownEvent";
+    static constexpr std::string_view kTakedownEvent = "OnTakedownEvent";
+
     /// The pool that made this enemy, when one did; nothing gives an enemy back to it.
     std::weak_ptr<ObjectPool<Handle<Enemy>>> Pool;
     CharacterCombatType EnemyType = CharacterCombatType::Melee;
@@ -59,9 +63,14 @@ public:
     void ReceiveHit(varnel::AttackType type, Vec3 attackDirection, float knockbackDistance = 0.25f,
                     float knockupDistance = 0, bool lookAtAttackDirection = true) override;
 
-    /// Both do nothing to a dead enemy.
+    /// Both do nothing to a dead enemy. Each stops what the enemy's queue runs and tells its graph, which plays the
+    /// enemy's part: `kPrepareToTakenDownEvent`, then `kTakedownEvent` with the queue locked to critical commands.
     void Takedown(Vec3 attackDirection) override;
     void PrepareToTakenDown() override;
+    /// The end of the victim's part of a takedown, told by its graph: played out, the enemy dies of it and the
+    /// takedown counts; broken off, the enemy lives on, no longer taken down, and takes orders again. Either way the
+    /// takedown sound plays. Does nothing unless a takedown of the living enemy is under way.
+    void CompleteTakedown(bool success);
     [[nodiscard]] const std::function<void(CharacterBase&)>& OnPrepareToTakenDown() const override {
         return _onPrepareToTakenDown;
     }
@@ -97,7 +106,8 @@ protected:
 private:
     void MoveToDeadLayer(CharacterBase& character);
     void DisableTarget(CharacterBase& character);
-    void PlayDeathAnimation(CharacterBase& character);
+    void StopCommands(CharacterBase& character);
+    void SendGraphEvent(std::string_view name);
     void PlayDeathSound(CharacterBase& character);
     void MountWeapon(Handle<Template> weapon, WeaponHand weaponHand);
 

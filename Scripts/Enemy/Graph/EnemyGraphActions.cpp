@@ -12,6 +12,7 @@
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Formation/FormationTasks.h"
 #include "Scripts/Enemy/States/AIBotStates.h"
+#include "Scripts/Player/Animation/AttackerVictimAnimationSO.h"
 
 namespace varnel {
 
@@ -71,6 +72,7 @@ std::string PlayAnimationAction::Info() const {
 }
 
 void PlayAnimationAction::OnExecute() {
+    m_hasEnded = false;
     const Handle<AnimationComponent> animation = Agent().GetComponent<AnimationComponent>();
     if (_waitForCurrentAnimation && animation && animation->CurrentState())
         m_isWaitingForCurrentAnimation = true;
@@ -91,13 +93,7 @@ void PlayAnimationAction::OnUpdate() {
 void PlayAnimationAction::Play() {
     m_isWaitingForCurrentAnimation = false;
     const Handle<AnimationComponent> animation = Agent().GetComponent<AnimationComponent>();
-    m_state = nullptr;
-    if (animation) {
-        if (const Handle<AnimationSO> asset = _animation.Get())
-            m_state = animation->Play(asset->Transition());
-        else if (const Handle<AnimationClip> clip = _animationClip.Get())
-            m_state = animation->Play(clip);
-    }
+    m_state = animation ? PlayOn(*animation) : nullptr;
     if (!m_state)
         Log::Warning("No animation found");
     if (_restartOnEnter)
@@ -106,13 +102,26 @@ void PlayAnimationAction::Play() {
         return;
     // Without a state to wait for, the action ends as if it had played out.
     if (!_waitActionFinish || !m_state) {
-        EndAction(true);
+        End();
         return;
     }
     m_state->OnEnd.Subscribe(this, [this] {
         m_state->OnEnd.Unsubscribe(this);
-        EndAction(true);
+        End();
     });
+}
+
+Handle<AnimationState> PlayAnimationAction::PlayOn(AnimationComponent& animation) const {
+    if (const Handle<AnimationSO> asset = _animation.Get())
+        return animation.Play(asset->Transition());
+    if (const Handle<AnimationClip> clip = _animationClip.Get())
+        return animation.Play(clip);
+    return nullptr;
+}
+
+void PlayAnimationAction::End() {
+    m_hasEnded = true;
+    EndAction(true);
 }
 
 void PlayAnimationAction::ReplayAnimation() const {
@@ -131,6 +140,8 @@ void PlayAnimationAction::OnStop() {
 void AIHitAction::OnExecute() {
     PlayAnimationAction::OnExecute();
     m_damagable = DamagableOf(Agent());
+    if (m_damagable)
+        m_damagable->OnAttacked.Subscribe(this, [this] { ReplayAnimation(); });
 }
 
 void AIHitAction::OnUpdate() {
@@ -217,6 +228,27 @@ void GuestMovementAction::OnStop() {
 void PrepareToTakenDownAction::OnExecute() {
     PlayAnimationAction::OnExecute();
     StopAgentOf(Agent(), true);
+}
+
+void AIHitAction::OnStop() {
+    PlayAnimationAction::OnStop();
+    if (m_damagable) {
+        m_damagable->SetUnderAttack(false);
+        m_damagable->OnAttacked.Unsubscribe(this);
+    }
+}
+
+Handle<AnimationState> VictimTakedownAction::PlayOn(AnimationComponent& animation) const {
+    if (const Handle<AnimationState> own = PlayAnimationAction::PlayOn(animation))
+        return own;
+    const std::optional<AttackerVictimAnimation>& takedown = AttackerVictimAnimationSO::Instance().CurrentAnimation();
+    return takedown && takedown->VictimAnimation ? animation.Play(takedown->VictimAnimation) : nullptr;
+}
+
+void VictimTakedownAction::OnStop() {
+    PlayAnimationAction::OnStop();
+    if (const Handle<Enemy> enemy = Agent().GetComponent<Enemy>())
+        enemy->CompleteTakedown(HasEnded());
 }
 
 // --- Turning ---

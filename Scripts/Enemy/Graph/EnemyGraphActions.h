@@ -25,7 +25,11 @@ protected:
     void OnUpdate() override;
     void OnStop() override;
     void Play();
+    /// What the action plays, or null; by default the animation set, else the clip.
+    [[nodiscard]] virtual Handle<AnimationState> PlayOn(AnimationComponent& animation) const;
     [[nodiscard]] Handle<AnimationState> PlayedState() const { return m_state; }
+    /// Whether it has ended by itself since it last started, rather than being stopped by its graph.
+    [[nodiscard]] bool HasEnded() const { return m_hasEnded; }
 
 private:
     Param<Handle<AnimationSO>> _animation;
@@ -35,17 +39,22 @@ private:
     bool _restartOnEnter = false;
     bool _waitForCurrentAnimation = false;
 
+    void End();
+
     Handle<AnimationState> m_state;
     bool m_isWaitingForCurrentAnimation = false;
+    bool m_hasEnded = false;
 
     VARNEL_CLASS(PlayAnimationAction, ActionTask, _animation, _animationClip, _neverEndAction, _waitActionFinish,
                  _restartOnEnter, _waitForCurrentAnimation)
 };
 
-/// Plays the hit reaction while the enemy is pulled towards the point of the attack that hit it.
+/// Plays the hit reaction while the enemy is pulled towards the point of the attack that hit it. Every further blow
+/// while it runs starts the reaction again; when it stops, the blows count as taken up (no longer under attack).
 class AIHitAction : public PlayAnimationAction {
     void OnExecute() override;
     void OnUpdate() override;
+    void OnStop() override;
 
     /// Metres a second.
     Param<float> _repositioningSpeed = 4.0f;
@@ -104,9 +113,15 @@ private:
     VARNEL_CLASS(PrepareToTakenDownAction, PlayAnimationAction)
 };
 
+/// Plays the victim's half of the takedown in progress, unless it is given an animation of its own, and tells the
+/// enemy how it went: played out (or with nothing to play), the enemy dies of it; stopped before that, it lives on.
 class VictimTakedownAction : public PlayAnimationAction {
 public:
     [[nodiscard]] std::string Info() const override { return "Victim Takedown"; }
+
+private:
+    [[nodiscard]] Handle<AnimationState> PlayOn(AnimationComponent& animation) const override;
+    void OnStop() override;
 
     VARNEL_CLASS(VictimTakedownAction, PlayAnimationAction)
 };

@@ -9,6 +9,7 @@
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
 #include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
 #include "Scripts/Enemy/Character/EnemyData.h"
+#include "Scripts/Enemy/Character/EnemyHit.h"
 
 #include <limits>
 
@@ -24,6 +25,12 @@ constexpr float kLongAgo = -1000;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
+}
+
+/// The enemy's graph plays its hit reactions, which the queue does not see: a reeling enemy is not sent elsewhere.
+bool IsBeingHit(const CombatAIBot& bot) {
+    const Handle<EnemyHit> hit = bot.GetComponent<EnemyHit>();
+    return hit && hit->IsBeingHit();
 }
 
 } // namespace
@@ -117,7 +124,7 @@ bool AICombatHysteresisManagerSO::IterateToNextBotIndex(Vec3& position) {
         mLastEnemyRepositionCheckIndex = (mLastEnemyRepositionCheckIndex + 1) % count;
         const Handle<CombatAIBot>& bot = bots[static_cast<std::size_t>(mLastEnemyRepositionCheckIndex)];
         if (!bot || !bot->AiController() || !bot->AiController()->CanReceiveCommands ||
-            bot->AiController()->HasScriptedCommands() || !Utility::IsInView(bot->Owner()))
+            bot->AiController()->HasScriptedCommands() || IsBeingHit(*bot) || !Utility::IsInView(bot->Owner()))
             continue;
         const std::optional<Vec3> spot = bot->GetNewPosition(true, false);
         if (!spot || Distance(*spot, bot->Owner().Position()) <= _minPosDiffToMove)

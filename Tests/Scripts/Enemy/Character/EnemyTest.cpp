@@ -1,5 +1,7 @@
 #include "Scripts/Enemy/Character/Enemy.h"
 
+#include "Engine/Graphs/GraphOwner.h"
+#include "Engine/Graphs/State.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/Character/EnemyHit.h"
@@ -28,8 +30,9 @@ TEST_F(EnemyTest, ATakedownKillsWhenPlayedOutAndLetsTheVictimGoWhenBrokenOff) {
         Step();
         EXPECT_TRUE(enemy->BeingTakedown());
         EXPECT_FALSE(queue->CanReceiveCommands);
+        EXPECT_EQ(object.GetComponent<GraphOwner>()->CurrentState()->Name(), "Taken Down");
         if (brokenOff)
-            queue->ForceStopAndClearCommands();
+            object.GetComponent<GraphOwner>()->SetEnabled(false);
         else
             EXPECT_TRUE(RunUntil([&] { return enemy->IsDead(); }, 10));
         Step();
@@ -52,14 +55,13 @@ TEST_F(EnemyTest, ABlowDuringATakedownLeavesItAlone) {
     enemy->PrepareToTakenDown();
     enemy->Takedown(kForward);
     Step();
-    const std::shared_ptr<CommandBase> takedown = queue->CurrentCommand();
-    ASSERT_TRUE(takedown);
+    const Handle<GraphOwner> graph = object.GetComponent<GraphOwner>();
+    ASSERT_EQ(graph->CurrentState()->Name(), "Taken Down");
     enemy->TakeDamage(1, kForward, AttackType::AttackFromFront, 0.25f, 0, false);
     Step();
-    EXPECT_EQ(queue->CurrentCommand(), takedown);
-    EXPECT_FALSE(takedown->CommandCompleted());
+    EXPECT_EQ(graph->CurrentState()->Name(), "Taken Down");
     EXPECT_FALSE(queue->CanReceiveCommands);
-    EXPECT_FALSE(object.GetComponent<EnemyHit>()->IsBeingHit);
+    EXPECT_FALSE(object.GetComponent<EnemyHit>()->IsBeingHit());
     EXPECT_FALSE(log.Contains("Failed to kill"));
     EXPECT_TRUE(RunUntil([&] { return enemy->IsDead(); }, 10));
 }

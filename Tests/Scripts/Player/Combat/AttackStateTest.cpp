@@ -1,5 +1,7 @@
 #include "Scripts/Player/Combat/AttackState.h"
 
+#include "Engine/Graphs/GraphOwner.h"
+#include "Engine/Graphs/State.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Tests/Scripts/Player/Combat/CombatWorldTest.h"
@@ -81,14 +83,16 @@ TEST_P(AttackStateTest, ADeadEnemysQueueStaysLockedAndKeepsItsDeath) {
     Step(2);
     enemy->TakeDamage(1000, kForward);
     ASSERT_TRUE(enemy->IsDead());
-    const std::shared_ptr<CommandBase> death = controller->CurrentCommand();
-    ASSERT_TRUE(death);
+    Step();
+    const Handle<GraphOwner> graph = enemy->GetComponent<GraphOwner>();
+    ASSERT_EQ(graph->CurrentState()->Name(), "Down");
     // Another attack at the dead enemy, then the end of the fight.
     Run(0.3f);
     Press();
     ASSERT_TRUE(RunUntil([&] { return Current() == "Idle"; }, 3));
     EXPECT_FALSE(controller->CanReceiveCommands);
-    EXPECT_EQ(controller->CurrentCommand(), death);
+    EXPECT_FALSE(controller->HasScriptedCommands());
+    EXPECT_EQ(graph->CurrentState()->Name(), "Down");
 }
 
 // A follow-up belongs to the enemy it was aimed at: with the lock moved on, the next press opens a new attack on the

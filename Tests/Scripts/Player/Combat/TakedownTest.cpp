@@ -108,7 +108,7 @@ TEST_F(TakedownTest, ABrokenOffTakedownLetsTheVictimGo) {
          [this](SceneObject& hero, Enemy& victim) {
              ASSERT_TRUE(RunUntil([&] { return Current(hero) == "Takedown"; }, 3));
              Step();
-             victim.GetComponent<AIController>()->ForceStopAndClearCommands();
+             victim.GetComponent<GraphOwner>()->SetEnabled(false);
          }},
     };
     for (const Way& way : ways) {

@@ -10,6 +10,7 @@
 #include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Character/EnemyData.h"
+#include "Scripts/Enemy/Character/EnemyHit.h"
 
 #include <stdexcept>
 
@@ -46,6 +47,9 @@ bool EnemyCombatant::CanAttack() const {
     if (current && current->Priority != CommandPriority::Low)
         return false;
     if (!_enemy || _enemy->CurrentHealth <= 0)
+        return false;
+    // The enemy's graph plays its hit reactions, which the queue does not see: a reeling enemy waits them out.
+    if (const Handle<EnemyHit> hit = GetComponent<EnemyHit>(); hit && hit->IsBeingHit())
         return false;
     // An enemy out of reach of every attack it has waits for the repositioning to bring it near, rather than take a
     // job it cannot play: without this the coordinator kept handing jobs to enemies standing off, each of which

@@ -6,22 +6,33 @@
 #include "Scripts/Combat/Melee/AttackExecution.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/Character/EnemyHit.h"
+#include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {
 namespace {
 
-class HitCommandTest : public WorldTest, public testing::WithParamInterface<int> {
+/// Metres a second at which the street enemies' graph drags a hit enemy.
+constexpr float kGraphSpeed = 3;
+constexpr float kCommandSpeed = 2;
+
+/// At a frame rate, the blow played by the enemy's own graph, or by a hit command queued on an enemy whose blows
+/// reach no graph.
+class HitCommandTest : public WorldTest, public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
     HitCommandTest() {
-        framesPerSecond = GetParam();
+        framesPerSecond = std::get<0>(GetParam());
         SceneObject& ground = Scenes().Create("Ground");
         ground.SetLayer(Layer::Named("Ground"));
         ground.SetLocalTransform({{0, -1, 0}, kIdentity, {60, 2, 60}});
         ground.AddComponent<BoxCollider>();
-        grunt = &Spawn(R"({"name": "Grunt", "template": "MeleeEnemy"})");
+        grunt = &Spawn(ByCommand() ? R"({"name": "Grunt", "template": "MeleeEnemy",
+                                         "components": {"EnemyHit": {"enabled": false}}})"
+                                   : R"({"name": "Grunt", "template": "MeleeEnemy"})");
         Step();
     }
+
+    [[nodiscard]] static bool ByCommand() { return std::get<1>(GetParam()); }
 
     /// A blow struck from 3 m in front of the grunt whose attack point rests 2 m along the attacker's facing.
     AttackExecution& Blow() {
@@ -42,16 +53,26 @@ protected:
 // The hit grunt is dragged onto the blow's attack point, not onto the attacker, at its speed in game time whatever
 // the frame rate, and not at all in a pause.
 TEST_P(HitCommandTest, ABlowDragsTheEnemyOntoItsAttackPoint) {
-    const float speed = grunt->GetComponent<EnemyHit>()->_repositioningSpeed;
-    ASSERT_GT(speed, 0);
     AttackExecution& blow = Blow();
     const Vec3 point = blow.CurrentPoint();
     const Vec3 start = grunt->Position();
-    grunt->GetComponent<CharacterBase>()->TakeDamage(blow);
-    ASSERT_TRUE(grunt->GetComponent<EnemyHit>()->IsBeingHit);
+    const Handle<CharacterBase> character = grunt->GetComponent<CharacterBase>();
+    character->TakeDamage(blow);
+    if (ByCommand()) {
+        const AnimationTransition* hit =
+            GenericAnimationContainerSO::Instance().HitAnimations.Find(HitAnimationName::Default);
+        ASSERT_TRUE(hit);
+        auto command = std::make_shared<HitCommand>(grunt, *character, *hit, kCommandSpeed);
+        command->Priority = CommandPriority::Critical;
+        ASSERT_TRUE(grunt->GetComponent<AIController>()->EnqueueCommand(command));
+    } else {
+        ASSERT_TRUE(grunt->GetComponent<EnemyHit>()->IsBeingHit());
+    }
+    const float speed = ByCommand() ? kCommandSpeed : kGraphSpeed;
 
     Run(0.1f);
-    EXPECT_NEAR(Distance(grunt->Position(), start), speed * 0.1f, speed * 2.0f / static_cast<float>(framesPerSecond));
+    const float frame = 1.0f / static_cast<float>(framesPerSecond);
+    EXPECT_NEAR(Distance(grunt->Position(), start), speed * 0.1f, speed * 2 * frame);
     const Vec3 paused = grunt->Position();
     Time::SetScale(0);
     Run(0.3f);
@@ -62,7 +83,8 @@ TEST_P(HitCommandTest, ABlowDragsTheEnemyOntoItsAttackPoint) {
     EXPECT_THAT(grunt->Position(), IsNear(point, 0.05f));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, HitCommandTest, testing::Values(30, 120));
+INSTANTIATE_TEST_SUITE_P(FrameRatesAndPaths, HitCommandTest,
+                         testing::Combine(testing::Values(30, 120), testing::Bool()));
 
 } // namespace
 } // namespace varnel
