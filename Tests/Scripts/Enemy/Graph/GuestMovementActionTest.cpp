@@ -1,4 +1,9 @@
+#include "Engine/Animation/AnimationComponent.h"
+#include "Engine/Animation/AnimationState.h"
+#include "Engine/Graphs/State.h"
+#include "Engine/Graphs/StateMachine.h"
 #include "Engine/Physics/Collider.h"
+#include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -36,8 +41,8 @@ TEST_F(GuestMovementActionTest, AVictimIsPutOntoTheGuestPositionOnlyWhenNotClear
             << "victim starting at " << fmt::format("{}", cases[index].start);
 }
 
-// A street enemy is carried only while the player's attack holds it: once the player has left the attack, it stays
-// where it stands.
+// A street enemy is carried only while the player's attack holds it, and plays a blow where it is held; once the
+// player has left the attack, it raises its fists again and stays where it stands.
 TEST_F(GuestMovementActionTest, AStreetEnemyIsCarriedWhileThePlayersAttackHoldsIt) {
     SceneObject& ground = Scenes().Create("Ground");
     ground.SetLayer(Layer::Named("Ground"));
@@ -51,8 +56,17 @@ TEST_F(GuestMovementActionTest, AStreetEnemyIsCarriedWhileThePlayersAttackHoldsI
     playerState->SetValue("Attack State");
     Step(3);
     EXPECT_THAT(enemy.Position(), IsNear(Vec3(0, 0, 1.2f), 0.05f));
+    const Handle<GraphOwner> graph = enemy.GetComponent<GraphOwner>();
+    EXPECT_EQ(graph->CurrentState()->Name(), "Held");
+    enemy.GetComponent<CharacterBase>()->TakeDamage(1, kForward, AttackType::AttackFromFront, 0.25f, 0, false);
+    Step(2);
+    EXPECT_EQ(graph->CurrentState()->Name(), "Struck");
+    const Handle<AnimationState> reaction = enemy.GetComponent<AnimationComponent>()->CurrentState();
+    EXPECT_TRUE(reaction && reaction->Clip() && reaction->Clip()->Name() == "Hit");
+    EXPECT_THAT(enemy.Position(), IsNear(Vec3(0, 0, 1.2f), 0.05f));
     playerState->SetValue("Grounded State");
     Step(3);
+    EXPECT_EQ(graph->Machine()->CurrentState()->Name(), "Recover");
     enemy.SetPosition({0, 0, 0.5f});
     Step(3);
     EXPECT_THAT(enemy.Position(), IsNear(Vec3(0, 0, 0.5f), 0.05f));
