@@ -144,7 +144,7 @@ void Enemy::Takedown(Vec3 attackDirection) {
 }
 
 void Enemy::CompleteTakedown(bool success) {
-    if (!_beingTakedown || IsDead())
+    if (IsDead())
         return;
     AudioManager::Instance().Play(SoundName::Takedown1);
     if (!success) {

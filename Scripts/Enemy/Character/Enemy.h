@@ -69,7 +69,7 @@ public:
     void PrepareToTakenDown() override;
     /// The end of the victim's part of a takedown, told by its graph: played out, the enemy dies of it and the
     /// takedown counts; broken off, the enemy lives on, no longer taken down, and takes orders again. Either way the
-    /// takedown sound plays. Does nothing unless a takedown of the living enemy is under way.
+    /// takedown sound plays. Does nothing to a dead enemy.
     void CompleteTakedown(bool success);
     [[nodiscard]] const std::function<void(CharacterBase&)>& OnPrepareToTakenDown() const override {
         return _onPrepareToTakenDown;
