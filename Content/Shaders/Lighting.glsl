@@ -1,5 +1,5 @@
-// Toon light: the sun in three flat bands, its shadow map, ambient from the sky, a few point lights, rim light and
-// the street glow of lamps and shops.
+// Toon light: the sun in three flat bands, its shadow map, ambient from the sky, a few lamps that shine downwards,
+// rim light and the street glow of lamps and shops.
 #include "Frame.glsl"
 
 uniform highp sampler2DShadow shadowMap;
@@ -35,9 +35,13 @@ vec3 toonLight(vec3 world, vec3 normal, float streetShare) {
     for (int i = 0; i < pointLightCount; ++i) {
         vec4 place = pointLights[2 * i];
         vec3 toLight = place.xyz - world;
-        float reach = 1.0 - clamp(length(toLight) / max(place.w, 0.01), 0.0, 1.0);
-        float falloff = step(0.05, reach * max(dot(normal, normalize(toLight)), 0.0)) * (0.35 + 0.65 * step(0.5, reach));
-        light += pointLights[2 * i + 1].rgb * falloff;
+        float away = max(length(toLight), 0.01);
+        float reach = 1.0 - clamp(away / max(place.w, 0.01), 0.0, 1.0);
+        float falloff = step(0.05, reach * max(dot(normal, toLight / away), 0.0)) * (0.35 + 0.65 * step(0.5, reach));
+        // Lamps hang over the street and throw their light down: a pool on the paving and a scallop on the walls
+        // beneath them, while the faces above the lamp stay dark.
+        float beneath = step(0.5, toLight.y / away);
+        light += pointLights[2 * i + 1].rgb * falloff * beneath;
     }
     float glowFade = 1.0 - clamp(world.y / max(streetGlowHeight, 0.01), 0.0, 1.0);
     light += streetGlow * streetShare * glowFade * glowFade;
