@@ -1,4 +1,6 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Scene/Template.h"
+#include "Scripts/Environment/Effects/CustomVFXPropertyBinder.h"
 #include "Scripts/Environment/Effects/MeshTrail.h"
 #include "Scripts/Environment/Effects/ParticleSystemController.h"
 #include "Scripts/Environment/Effects/VisualEffectController.h"
@@ -58,6 +60,17 @@ TEST_F(EffectsTest, ANewTargetTakesTheMaterialAndTheBindingFromTheOldOne) {
                 IsNear(second.FindDescendant("Head")->Position() + Vec3(0, 1, 2)));
     aura.StopAndDisable();
     EXPECT_EQ(MaterialOf(second), "Character");
+}
+
+// An effect that covers a body learns which body from its binder; without one it streams from the character's feet.
+TEST_F(EffectsTest, ShippedEffectsThatCoverABodyAreHandedIt) {
+    for (const std::string_view folder : {"Effects", "Player"})
+        for (const Handle<Template>& effect : Assets().LoadAll<Template>(folder)) {
+            const Handle<VisualEffect> particles = effect->Root().GetComponent<VisualEffect>();
+            if (particles && std::ranges::count(particles->emitters, EmitterShape::Body, &ParticleEmitter::from) > 0) {
+                EXPECT_TRUE(effect->Root().GetComponent<CustomVFXPropertyBinder>()) << effect->Name();
+            }
+        }
 }
 
 TEST_F(EffectsTest, ParticlesPlayFromTheSourcesBone) {
