@@ -141,6 +141,18 @@ TEST_F(RenderPipelineTest, EffectsAndTransparencyDrawWithoutErrors) {
     EXPECT_LE(calls, 30);
 }
 
+// A fade that steps past nothing, as afterimages do, leaves the picture behind it as it was.
+TEST_F(RenderPipelineTest, ASurfaceFadedBelowNothingHidesNothing) {
+    Box({0, 1, 0}, R"(, "tint": "slate")");
+    Draw();
+    const glm::ivec2 center = kWindowSize / 2;
+    const float behind = Brightness(center);
+    Spawn(R"({"position": [0, 1, -4], "components": {"MeshRenderer": {"mesh": "Cube", "material": {"$type": "Material",
+        "shader": "Standard", "blend": "Alpha", "colors": {"_EmissionColor": "white"}, "floats": {"_Alpha": -0.08}}}}})");
+    Draw();
+    EXPECT_NEAR(Brightness(center), behind, 1);
+}
+
 // Without a GL context: the pyramid's levels and the bloom's inputs.
 TEST(CustomPostProcessPassTest, ThePyramidHasAtLeastOneLevelAndHalvesDown) {
     using Sizes = std::vector<Gl::Size>;
