@@ -141,6 +141,23 @@ TEST_F(RenderPipelineTest, EffectsAndTransparencyDrawWithoutErrors) {
     EXPECT_LE(calls, 30);
 }
 
+// Lamps hang over the street: they light the wall beneath them and leave the face above them to the night.
+TEST_F(RenderPipelineTest, ALampLightsTheWallBelowItAndNotAbove) {
+    Quality().SetLevel(2);
+    Spawn(R"({"position": [0, 2, 2], "scale": [12, 8, 0.2],
+              "components": {"MeshRenderer": {"mesh": "Cube", "material": "Toon", "tint": "slate"}}})");
+    // At 10 m the wall rises about 31 pixels a metre from the camera's height of 1 m at the middle.
+    const glm::ivec2 aboveTheLamp{kWindowSize.x / 2, kWindowSize.y / 2 + 125};
+    const glm::ivec2 belowTheLamp{kWindowSize.x / 2, kWindowSize.y / 2 - 16};
+    Draw();
+    const float above = Brightness(aboveTheLamp);
+    const float below = Brightness(belowTheLamp);
+    Spawn(R"({"position": [0, 3, 0], "components": {"Light": {"type": "Point", "range": 16, "color": "white"}}})");
+    Draw();
+    EXPECT_NEAR(Brightness(aboveTheLamp), above, 1);
+    EXPECT_GT(Brightness(belowTheLamp), below + 10);
+}
+
 // A fade that steps past nothing, as afterimages do, leaves the picture behind it as it was.
 TEST_F(RenderPipelineTest, ASurfaceFadedBelowNothingHidesNothing) {
     Box({0, 1, 0}, R"(, "tint": "slate")");
