@@ -123,6 +123,20 @@ TEST_F(MissionSequenceRunnerTest, ABlockInLastPlaceIsWaitedFor) {
     EXPECT_FALSE(MissionSequenceRunner::Instance());
 }
 
+// A mission with no fight of its own, given up while the street's enemies are after the player.
+TEST_F(MissionSequenceRunnerTest, TheGoalPinHangsOverAGoToGoalAndAMissionGivenUpLeavesNobodyAlerted) {
+    const Handle<BoolVariable> detected = Assets().Load<BoolVariable>("IsPlayerDetected");
+    Start("AtNight");
+    const Handle<SceneObject> pin = Assets().Load<TemplateVariable>("MissionLocationIndicator")->Existing();
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(pin->IsActiveInHierarchy());
+    EXPECT_EQ(pin->Position(), Vec3(0, 0, 100));
+    detected->SetValue(true);
+    MissionSequenceRunner::Instance()->EndMission(false);
+    EXPECT_FALSE(pin->IsActiveInHierarchy());
+    EXPECT_FALSE(detected->Value());
+}
+
 TEST_F(MissionSequenceRunnerTest, EndingAtAnyMomentLeavesNothingBehind) {
     // Every frame of a campaign mission: the opening fade and ad wait, the first step, the transition, the second.
     for (int endAt = 0; endAt < 120; endAt += 7) {
