@@ -36,11 +36,15 @@ private:
 /// An animator clip that names the animation record it came from; it plays like any animator clip.
 class PlayAnimationFromDatabase : public AnimatorClip {
 public:
-    [[nodiscard]] const AnimationAssetReference& AnimationReference() const { return _animationAssetReference; }
-    void SetAnimationReference(AnimationAssetReference reference) { _animationAssetReference = std::move(reference); }
+    [[nodiscard]] const varnel::AnimationAssetReference& AnimationAssetReference() const {
+        return _animationAssetReference;
+    }
+    void SetAnimationAssetReference(varnel::AnimationAssetReference reference) {
+        _animationAssetReference = std::move(reference);
+    }
 
 private:
-    AnimationAssetReference _animationAssetReference;
+    varnel::AnimationAssetReference _animationAssetReference;
 
     VARNEL_CLASS(PlayAnimationFromDatabase, AnimatorClip, _animationAssetReference)
 };

@@ -58,6 +58,13 @@ Handle<T> SharedComponent(const Handle<TemplateVariable>& variable) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
+/// Whoever had noticed the player forgets it: patrols walk their rings again and watchers may notice the player
+/// afresh, whether the player was fighting the mission's enemies or the street's.
+void DropTheAlarm() {
+    if (const Handle<BoolVariable> detected = ScriptableVariableHolder::Instance().IsPlayerDetected)
+        detected->SetValue(false);
+}
+
 bool IsParallelStart(const MissionStep* step) {
     return dynamic_cast<const StartParallelMissionStep*>(step) != nullptr;
 }
@@ -342,6 +349,7 @@ void MissionSequenceRunner::EndMission(bool isSuccess) {
         ProduceResult();
     } else {
         Log::Info("Quitting mission sequence!");
+        DropTheAlarm();
     }
     CleanUpMission();
     ScreenFade::Instance().FadeOut();

@@ -86,12 +86,9 @@ bool CombatMissionStep::CompleteStep() {
     return MissionStep::CompleteStep();
 }
 
-// The enemies go with the mission, and with them whoever had noticed the player: patrols and stealth watchers would
-// otherwise stand alerted for good.
+// The enemies go with the mission; the runner that gives the mission up drops the alarm.
 void CombatMissionStep::CancelStep() {
     ReleaseEnemies();
-    if (const Handle<BoolVariable> detected = ScriptableVariableHolder::Instance().IsPlayerDetected)
-        detected->SetValue(false);
 }
 
 void CombatMissionStep::ReleaseEnemies() {

@@ -26,7 +26,7 @@ bool StepBase::StartStep() {
 bool StepBase::CompleteStep() {
     OnStepComplete.Raise(*this);
     _isStepComplete = true;
-    Log::Info("mission {} completed", GetTypeInfo().Name());
+    Log::Info("mission {} completed", Name());
     return true;
 }
 

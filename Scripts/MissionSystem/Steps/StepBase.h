@@ -16,6 +16,9 @@ public:
     /// Raised by CompleteStep while IsStepComplete still reads false.
     Event<StepBase&> OnStepComplete;
 
+    /// What the logs call the step: the name the content gives it, or else its kind. Clones keep it.
+    [[nodiscard]] const std::string& Name() const override { return name.empty() ? Object::Name() : name; }
+
     /// The short text of the mission's current objective.
     [[nodiscard]] virtual std::string StepInfo() const { return info; }
     void SetStepInfo(std::string text) { info = std::move(text); }
@@ -38,11 +41,12 @@ public:
     virtual void CancelStep() {}
 
 private:
+    std::string name;
     std::string info;
     bool _isStepComplete = false;
     float m_startTime = 0;
 
-    VARNEL_CLASS(StepBase, Object, info)
+    VARNEL_CLASS(StepBase, Object, name, info)
 };
 
 /// A step of a mission sequence.

@@ -21,7 +21,7 @@ constexpr std::string_view kMissions = R"([
   { "$type": "MissionSequence", "$name": "Block", "IsFreeRoam": true,
     "PossibleExpGains": [{ "Action": "FreeStyle" }, { "Action": "FreeStyle" }, { "Action": "CompleteMission" }],
     "_missions": [
-      { "$type": "GoToLocationMissionStep", "Location": [0, 0, 100], "Radius": 1 },
+      { "$type": "GoToLocationMissionStep", "name": "First goal", "Location": [0, 0, 100], "Radius": 1 },
       { "$type": "StartParallelMissionStep" },
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 200], "Radius": 1 },
       { "$type": "GoToLocationMissionStep", "Location": [0, 0, 300], "Radius": 1 },
@@ -92,6 +92,8 @@ TEST_F(MissionSequenceRunnerTest, StepsRunInOrderAndABlockStartsWithTheStepAfter
     EXPECT_THAT(ActiveGoals(runner), ElementsAre(100));
 
     Reach(100);
+    // The runner plays a copy of the step, which keeps the name the content gives it.
+    EXPECT_TRUE(log.Contains("mission First goal completed"));
     Step();
     ASSERT_TRUE(RunUntil([&] { return !runner.ActiveMissions().empty(); }));
     EXPECT_THAT(ActiveGoals(runner), ElementsAre(200, 300, 400));
@@ -119,6 +121,20 @@ TEST_F(MissionSequenceRunnerTest, ABlockInLastPlaceIsWaitedFor) {
     Reach(200);
     Step();
     EXPECT_FALSE(MissionSequenceRunner::Instance());
+}
+
+// A mission with no fight of its own, given up while the street's enemies are after the player.
+TEST_F(MissionSequenceRunnerTest, TheGoalPinHangsOverAGoToGoalAndAMissionGivenUpLeavesNobodyAlerted) {
+    const Handle<BoolVariable> detected = Assets().Load<BoolVariable>("IsPlayerDetected");
+    Start("AtNight");
+    const Handle<SceneObject> pin = Assets().Load<TemplateVariable>("MissionLocationIndicator")->Existing();
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(pin->IsActiveInHierarchy());
+    EXPECT_EQ(pin->Position(), Vec3(0, 0, 100));
+    detected->SetValue(true);
+    MissionSequenceRunner::Instance()->EndMission(false);
+    EXPECT_FALSE(pin->IsActiveInHierarchy());
+    EXPECT_FALSE(detected->Value());
 }
 
 TEST_F(MissionSequenceRunnerTest, EndingAtAnyMomentLeavesNothingBehind) {
