@@ -6,7 +6,7 @@
 namespace varnel {
 
 NetworkAd::NetworkAd(std::string name, AdFormat format, std::string unitId)
-    : AdBase(std::move(name)), _format(format), _unitId(std::move(unitId)) {}
+    : AdBase(std::move(name)), adUnitId(std::move(unitId)), _format(format) {}
 
 bool NetworkAd::IsDisabled() {
     const Handle<AppLovinMaxController> controller = AppLovinMaxController::Instance();
@@ -33,15 +33,15 @@ void NetworkAd::RequestAndLoadAd() {
         return SetStatus("Waiting for consent");
     OnLoadRequesting();
     ResetParameters();
-    Ads().Load(_format, _unitId);
+    Ads().Load(_format, adUnitId);
     OnLoadRequested();
 }
 
 bool NetworkAd::ShowAd() {
     if (IsDisabled())
         return false;
-    if (Ads().IsReady(_format, _unitId)) {
-        Ads().Show(_format, _unitId);
+    if (Ads().IsReady(_format, adUnitId)) {
+        Ads().Show(_format, adUnitId);
         OnShowRequested();
         return true;
     }

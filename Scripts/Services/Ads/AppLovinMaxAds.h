@@ -10,13 +10,15 @@ namespace varnel {
 /// "Waiting for consent" and no ad is ever ready.
 class NetworkAd : public AdBase {
 public:
+    /// The network's name of the format's ad unit, set by the constructor.
+    const std::string adUnitId;
+
     NetworkAd(std::string name, AdFormat format, std::string unitId);
 
     void Initialize() override;
     void RequestAndLoadAd() override;
     bool ShowAd() override;
 
-    [[nodiscard]] const std::string& UnitId() const { return _unitId; }
     // The content hook stays callable beside the ad's own OnLoaded.
     using AdBase::OnLoaded;
 
@@ -43,7 +45,6 @@ private:
     void Dispatch(AdEvent event);
 
     AdFormat _format;
-    std::string _unitId;
 };
 
 /// Shown around pausing and resuming. It never retries a failed load by itself.

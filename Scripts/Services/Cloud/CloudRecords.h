@@ -51,6 +51,15 @@ struct FirestoreMissionStarData {
     int Stars = 0;
 };
 
+/// A currency document as a record. The balance is read and changed field by field, by increments, so that
+/// changes from several places add up; nothing writes this record whole.
+struct FirestoreCurrencyData {
+    std::string CurrencyType;
+    int Amount = 0;
+    /// Seconds since 1970, UTC.
+    std::int64_t LastUpdated = 0;
+};
+
 /// A bought or granted skill.
 struct UnlockedSkillData {
     /// The skill's name, such as "WebDash"; also the document id.

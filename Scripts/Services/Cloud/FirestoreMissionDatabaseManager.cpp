@@ -65,6 +65,10 @@ std::optional<std::string> FirestoreMissionDatabaseManager::GetCurrentUserId() c
     return FirebaseBootstrap::CurrentUser()->uid;
 }
 
+std::optional<DocumentRef> FirestoreMissionDatabaseManager::GetUserDocument() const {
+    return GetUserDocument(GetCurrentUserId().value_or(""));
+}
+
 std::optional<DocumentRef> FirestoreMissionDatabaseManager::GetUserDocument(std::string_view userId) {
     if (userId.empty())
         return std::nullopt;

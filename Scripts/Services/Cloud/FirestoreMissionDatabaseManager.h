@@ -15,6 +15,8 @@ public:
 
     /// For texts: the second start-up component's user; empty, with a warning, before it is ready.
     [[nodiscard]] std::optional<std::string> GetCurrentUserId() const;
+    /// The document of GetCurrentUserId's user; empty without one.
+    [[nodiscard]] std::optional<DocumentRef> GetUserDocument() const;
     [[nodiscard]] static std::optional<DocumentRef> GetUserDocument(std::string_view userId);
 
     /// True when written. Stores the stars whatever was stored; keeping the best is the caller's.

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Text.h"
 #include "Scripts/Services/Cloud/CloudRecords.h"
+#include "Scripts/Services/Cloud/FirebaseBootstrap.h"
 #include "Scripts/Services/Cloud/FirebaseBootstrap2.h"
 #include "Scripts/Services/Cloud/PlayerNotice.h"
 
@@ -76,6 +77,11 @@ std::optional<std::string> CurrencyManagerSO::GetCurrentUserId() const {
 
 std::optional<DocumentRef> CurrencyManagerSO::GetUserDocument() const {
     return FirebaseBootstrap2::GetUserDocument();
+}
+
+void CurrencyManagerSO::OnFirebaseReady() {
+    FirebaseBootstrap::OnReady().Unsubscribe(this, &CurrencyManagerSO::OnFirebaseReady);
+    LoadStarsCurrencyFromFirestore(nullptr);
 }
 
 void CurrencyManagerSO::LoadStarsCurrencyFromFirestore(std::function<void(bool, std::string)> callback) {

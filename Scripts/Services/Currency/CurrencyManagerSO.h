@@ -30,6 +30,9 @@ public:
     /// Empty, with a warning, when nobody is signed in.
     [[nodiscard]] std::optional<std::string> GetCurrentUserId() const;
     [[nodiscard]] std::optional<DocumentRef> GetUserDocument() const;
+    /// A listener for the second start-up component's ready event: stops listening and loads the balance. The boot
+    /// sequence loads it already, so nothing adds it.
+    void OnFirebaseReady();
 
     /// For a change that must be one with others in a transaction: adds `delta` to the currency's "amount" there.
     static CloudOutcome IncrementInTransaction(CloudTransaction& transaction, const DocumentRef& user,

@@ -17,7 +17,7 @@ public:
     using SaveCallback = std::function<void(bool, std::string)>;
     using ListCallback = std::function<void(bool, std::string, std::vector<UnlockedSkillData>)>;
 
-    [[nodiscard]] FirestoreMissionDatabaseManager& MissionDatabase() { return _missionDatabase; }
+    [[nodiscard]] FirestoreMissionDatabaseManager& MissionDatabase() { return missionDatabase; }
 
     /// Builds the record, stamped with the current time in whole seconds, and saves it.
     void PurchaseSkill(std::string skillId, int level, int currencyAmount, SaveCallback callback,
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] std::optional<std::string> GetCurrentUserId() const;
 
 private:
-    FirestoreMissionDatabaseManager _missionDatabase;
+    FirestoreMissionDatabaseManager missionDatabase;
 
     VARNEL_CLASS(FirestoreManagerSO, CustomAsset)
 };

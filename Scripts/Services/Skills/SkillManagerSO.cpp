@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Objects/Codec.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Services/Cloud/FirebaseBootstrap.h"
 #include "Scripts/Services/Cloud/PlayerNotice.h"
@@ -178,12 +179,7 @@ void SkillManagerSO::SaveActiveSkillsToPreferences() {
                 }
         names.push_back(std::move(name));
     }
-    Json::Array items;
-    for (const std::string& name : names)
-        items.emplace_back(name);
-    Json::Members record;
-    record["items"] = Json(std::move(items));
-    Prefs().SetString(ACTIVE_SKILLS_PREF_KEY, Json(std::move(record)).Dump());
+    Prefs().SetString(ACTIVE_SKILLS_PREF_KEY, ToJson(SerializableStringArray{.items = names}).Dump());
     if (const std::error_code failure = Prefs().Save()) {
         Log::Error("[SkillManager] Failed to save active skills to preferences: {}", failure.message());
         return;
@@ -217,11 +213,11 @@ void SkillManagerSO::LoadActiveSkillsFromPreferences() {
     if (!ActiveSkills)
         return;
     ActiveSkills->Clear();
-    std::vector<std::string> names;
+    SerializableStringArray slots;
     for (const Json& item : items->AsArray())
-        names.push_back(item.IsString() ? item.AsString() : item.Dump());
+        slots.items.push_back(item.IsString() ? item.AsString() : item.Dump());
     for (int slot = 0; slot < MaxActiveSkills; ++slot) {
-        const std::string name = slot < std::ssize(names) ? names[static_cast<std::size_t>(slot)] : "";
+        const std::string name = slot < std::ssize(slots.items) ? slots.items[static_cast<std::size_t>(slot)] : "";
         const std::optional<SwingSkillID> id = ParseSkillName(name);
         Handle<SkillData> skill;
         if (name.empty() || id == SwingSkillID::Null) {
@@ -234,7 +230,7 @@ void SkillManagerSO::LoadActiveSkillsFromPreferences() {
         }
         ActiveSkills->Add(skill);
     }
-    Log::Info("[SkillManager] Active skills loaded from preferences: {}", Joined(names));
+    Log::Info("[SkillManager] Active skills loaded from preferences: {}", Joined(slots.items));
 }
 
 void SkillManagerSO::SetDefaultActiveSkills() {

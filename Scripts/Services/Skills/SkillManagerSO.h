@@ -17,6 +17,13 @@ public:
     static constexpr int MaxActiveSkills = 3;
     static constexpr std::string_view ACTIVE_SKILLS_PREF_KEY = "ActiveSkills";
 
+    /// The saved slots: a skill name or "NULL" for each.
+    struct SerializableStringArray {
+        std::vector<std::string> items;
+
+        VARNEL_RECORD(SerializableStringArray, items)
+    };
+
     /// Every buyable skill; must hold WebDash.
     OrderedMap<SwingSkillID, Handle<SwingSkillData>> FullSwingSkillData;
     Handle<ScriptableListSkillData> UnlockedSkills;
