@@ -245,6 +245,10 @@ void FirebaseBootstrap2::InitializeFirebase() {
 }
 
 void FirebaseBootstrap2::InitializeFirebaseSequence(const Callback& callback, bool showLoadingScreen) {
+    // The progress every player starts with (the web dash, owned and in the first slot; no stars) stands from the
+    // start: when the sign-in fails, "Continue" plays on with it, and nothing else would load it.
+    (void)SkillManagerSO::Instance();
+    (void)CurrencyManagerSO::Instance();
     if (showLoadingScreen)
         LoadingMenu_Initial::ShowLoading(
             [callback] {

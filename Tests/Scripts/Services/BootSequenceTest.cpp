@@ -127,6 +127,9 @@ TEST_F(BootSequenceTest, ADamagedDatabaseIsNeverOverwritten) {
     Step();
     EXPECT_FALSE(LoadingMenu_Initial::Instance());
     EXPECT_FALSE(FirebaseBootstrap2::IsAuthenticated());
+    // Read before anything asks for the skill manager: play without the cloud has the skills every player owns.
+    const std::vector<Handle<SkillData>> slots = Assets().Load<ScriptableListSkillData>("ActiveSkills")->Items();
+    EXPECT_THAT(slots, testing::ElementsAre(Skill(SwingSkillID::WebDash), nullptr, nullptr));
 }
 
 TEST_F(BootSequenceTest, DamagedPreferencesGiveTheDefaultSlots) {
