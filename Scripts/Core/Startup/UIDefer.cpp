@@ -10,7 +10,7 @@ namespace {
 
 // Not a Service, because other threads must not touch the world.
 std::recursive_mutex queueLock;
-std::deque<std::function<void()>> q;
+std::deque<std::function<void()>> pending;
 
 } // namespace
 
@@ -20,21 +20,21 @@ void UIDefer::Enqueue(std::function<void()> action) {
     if (!action)
         return;
     const std::scoped_lock lock(queueLock);
-    q.push_back(std::move(action));
+    pending.push_back(std::move(action));
 }
 
 UIDefer::~UIDefer() {
     // What one world left queued must not run in the next.
     const std::scoped_lock lock(queueLock);
     if (World::IsClosing())
-        q.clear();
+        pending.clear();
 }
 
 void UIDefer::Update() {
     const std::scoped_lock lock(queueLock);
-    while (!q.empty()) {
-        const std::function<void()> action = std::move(q.front());
-        q.pop_front();
+    while (!pending.empty()) {
+        const std::function<void()> action = std::move(pending.front());
+        pending.pop_front();
         action();
     }
 }
