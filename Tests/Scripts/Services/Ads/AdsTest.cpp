@@ -99,5 +99,21 @@ TEST_F(AdsTest, TheAppOpenAdLoadsAgainOnceItCloses) {
     EXPECT_TRUE(RunUntil([&] { return appOpen.adLoaded; }));
 }
 
+TEST_F(AdsTest, TheSwitchTurnsAdsOffInTheEditorOnly) {
+    for (const bool isEditor : {true, false}) {
+        SCOPED_TRACE(isEditor ? "editor" : "device");
+        options.isEditor = isEditor;
+        Restart();
+        Spawn(R"({"components": {"AppLovinMaxController": {"_noAds": true}}})");
+        Step();
+        AppLovinMaxController& ads = *AppLovinMaxController::Instance();
+        EXPECT_EQ(ads.NoAds(), isEditor);
+        EXPECT_EQ(ads.Interstitial()->status, isEditor ? "Uninitialized" : "Initialized");
+        EXPECT_FALSE(ads.AppOpen()->ShowAd());
+        EXPECT_EQ(ads.AppOpen()->status, isEditor ? "Ads Disabled" : "Waiting for consent");
+        EXPECT_EQ(log.Count("Ads disabled - NoAds is set to true"), 1);
+    }
+}
+
 } // namespace
 } // namespace varnel
