@@ -143,6 +143,32 @@ TEST_F(BootSequenceTest, DamagedPreferencesGiveTheDefaultSlots) {
     EXPECT_TRUE(log.Contains("[SkillManager] No saved active skills found in preferences, using defaults"));
 }
 
+TEST_F(BootSequenceTest, TheEditorSignsInWithItsTestAccountAndNeverShowsIt) {
+    constexpr std::string_view kEmail = "tester@example.com";
+    constexpr std::string_view kPassword = "Qx7!mP2#vL9$w";
+    WriteFileAtomically(profile.Path() / "test-account.json",
+                        fmt::format(R"({{"email": "{}", "password": "{}"}})", kEmail, kPassword));
+    options.isEditor = true;
+    StartFresh();
+    Boot();
+    EXPECT_TRUE(log.Contains("SignInWithEmailAndPasswordAsync failed in editor: SignInWithEmailAndPasswordAsync "
+                             "encountered an error: "));
+    log.TakeErrors();
+
+    const Handle<FirebaseBootstrap2> boot =
+        Spawn(R"({"components": {"FirebaseBootstrap2": {}}})").GetComponent<FirebaseBootstrap2>();
+    EXPECT_EQ(Await<Report>([&](auto done) {
+                  boot->AddTestEmailToFirebase([done](bool ok, std::string text) { done(Report(ok, text)); });
+              }),
+              Report(true, "CreateUserWithEmailAndPasswordAsync successful"));
+    FirebaseBootstrap2::user().reset();
+    Press("Retry");
+    EXPECT_TRUE(RunUntil([] { return !LoadingMenu_Initial::Instance(); }, 5)) << "the retry signs in and closes";
+    ASSERT_TRUE(FirebaseBootstrap2::IsAuthenticated());
+    EXPECT_EQ(FirebaseBootstrap2::user()->email, kEmail);
+    EXPECT_FALSE(log.Contains(kPassword));
+}
+
 TEST_F(BootSequenceTest, WithoutAUserTheMissionsReportLast) {
     const Handle<FirebaseBootstrap2> boot =
         Spawn(R"({"components": {"FirebaseBootstrap2": {}}})").GetComponent<FirebaseBootstrap2>();
