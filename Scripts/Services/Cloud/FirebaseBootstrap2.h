@@ -27,7 +27,8 @@ public:
     /// While a boot sequence is about to sign in or signing in: another sign-in now would race it.
     [[nodiscard]] static bool IsSigningIn();
 
-    /// The sequence; run again by the loading screen's "Retry", without opening the screen again.
+    /// The sequence; run again by the loading screen's "Retry", without opening the screen again. It first takes the
+    /// skill and stars managers, so that their defaults stand when the sign-in or a load fails.
     void InitializeFirebaseSequence(const Callback& callback, bool showLoadingScreen);
     void InitializeFirebase();
     void SignInWithEmail(Callback callback);
