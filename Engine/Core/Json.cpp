@@ -75,11 +75,46 @@ double WithShortestSpelling(float value) {
     return result;
 }
 
-bool RejectDeepNesting(int depth, Document::parse_event_t, Document&) {
-    if (depth > kMaxDepth)
-        throw JsonError("nested too deeply");
-    return true;
-}
+/// Refuses nesting deeper than the reader recurses safely, and a key written twice in one object: the library would
+/// keep the last of the two without a word, and a hand-edited file would quietly lose the value its author saw first.
+class ParseGuard {
+public:
+    bool operator()(int depth, Document::parse_event_t event, const Document& parsed) {
+        using Event = Document::parse_event_t;
+        if (depth > kMaxDepth)
+            throw JsonError("nested too deeply");
+        if (event == Event::object_start || event == Event::array_start)
+            _open.push_back({.isArray = event == Event::array_start});
+        else if (event == Event::object_end || event == Event::array_end)
+            _open.pop_back();
+        else if (event == Event::key)
+            Note(parsed.get_ref<const std::string&>());
+        return true;
+    }
+
+private:
+    struct Container {
+        bool isArray = false;
+        std::vector<std::string> keys;
+    };
+
+    void Note(const std::string& key) {
+        std::vector<std::string>& keys = _open.back().keys;
+        if (std::ranges::find(keys, key) != keys.end())
+            throw JsonError(fmt::format("{}: written twice", Path(key)));
+        keys.push_back(key);
+    }
+
+    /// Where the key stands, as the content errors spell a field: "components.Enemy._maxHealth", "[]" for a list.
+    [[nodiscard]] std::string Path(const std::string& key) const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < _open.size(); ++i)
+            path += _open[i].isArray ? "[]" : (path.empty() ? "" : ".") + _open[i].keys.back();
+        return path.empty() ? key : path + "." + key;
+    }
+
+    std::vector<Container> _open;
+};
 
 } // namespace
 
@@ -95,7 +130,8 @@ Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
     try {
-        return FromDocument(Document::parse(text, RejectDeepNesting, true, true));
+        ParseGuard guard;
+        return FromDocument(Document::parse(text, std::ref(guard), true, true));
     } catch (const Document::exception& error) {
         // The library starts its messages with an identifier in brackets that tells an author nothing.
         const std::string_view message = error.what();

@@ -135,6 +135,10 @@ TEST(ContentErrorTest, NamesTheFileAndTheField) {
         {R"({"$type": "Template", "children": [{"name": "A", "components": {"Tracer": {"partner": ".."}}}]})",
          R"(Bad.json: A.Tracer.partner: the object at ".." has no Tracer)"},
         {R"({"$type": "Template", "children": [{"template": "Bad"}]})", "Bad.json: Bad.template: template cycle"},
+        // A pasted line that repeats a field would otherwise win over the one above it without a word.
+        {R"({"$type": "FloatVariable", "value": 1, "value": 2})", "Bad.json: value: written twice"},
+        {R"({"$type": "Template", "children": [{"name": "A"}, {"name": "B", "components": {"Tracer": {}, "Tracer": {}}}]})",
+         "Bad.json: children[].components.Tracer: written twice"},
     };
     for (const auto& [text, expected] : cases) {
         ContentFiles files;
