@@ -47,6 +47,10 @@ Session::~Session() {
     Log::Info("The game has ended");
 }
 
+Session::LogFileCloser::~LogFileCloser() {
+    Log::CloseFile();
+}
+
 void Session::Draw() {
     Service<RenderPipeline>().Draw();
 }

@@ -31,7 +31,6 @@ public:
     void Tick(double realSeconds) { _world.Tick(realSeconds); }
     /// Draws the frame into framebuffer 0 of the current GL context.
     void Draw();
-    [[nodiscard]] World& GetWorld() { return _world; }
 
     /// $XDG_DATA_HOME/varnel, or ~/.local/share/varnel; the working folder when neither is known.
     [[nodiscard]] static std::filesystem::path DefaultProfileFolder();
@@ -39,6 +38,16 @@ public:
 private:
     explicit Session(const SessionOptions& options);
 
+    /// Closes the profile's log once the world, which logs as it ends, is gone: a later game in the same process
+    /// opens its own.
+    struct LogFileCloser {
+        LogFileCloser() = default;
+        LogFileCloser(const LogFileCloser&) = delete;
+        LogFileCloser& operator=(const LogFileCloser&) = delete;
+        ~LogFileCloser();
+    };
+
+    LogFileCloser _logFile;
     World _world;
 };
 

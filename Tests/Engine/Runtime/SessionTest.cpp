@@ -39,6 +39,14 @@ TEST_F(SessionTest, StartsInTheBootSceneAndLogsToTheProfile) {
     EXPECT_TRUE(std::filesystem::exists(profile.Path() / "varnel.log"));
 }
 
+TEST_F(SessionTest, AnEndedGameNoLongerWritesToItsProfilesLog) {
+    Start().reset();
+    Log::Info("After the game");
+    const std::string text = ReadFile(profile.Path() / "varnel.log").value_or("");
+    EXPECT_THAT(text, HasSubstr("The game has ended"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("After the game")));
+}
+
 TEST_F(SessionTest, BrokenContentNamesFileAndFieldAndStartsNothing) {
     Write("Materials/Broken.json", R"({"$type": "Material", "shader": )");
     Write("Data/Broken.json", R"([{"$type": "BoolTriggerVariable", "$name": "Late", "_duration": "long"},
