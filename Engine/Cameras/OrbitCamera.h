@@ -54,6 +54,9 @@ public:
     LayerMask obstacleLayers;
     /// Keep it below the target's own radius.
     float obstacleClearance = 0.25f;
+    /// Metres from the aim point. Pressed nearer by an obstacle, the camera rises above the aim instead, so that it
+    /// does not enter the target.
+    float nearestDistance = 1;
 
     /// The yaw that the camera looks along. Until it is set or first composed, the target's.
     [[nodiscard]] float Heading() const { return _heading.value_or(follow ? EulerAngles(follow->Rotation()).y : 0); }
@@ -68,6 +71,12 @@ private:
     [[nodiscard]] Orbit CurrentOrbit() const;
     void Trail(const Orbit& orbit, float seconds);
     Vec3 AvoidObstacles(Vec3 aim, Vec3 wanted, float seconds);
+    /// Where the camera may stand on its way from the aim point, stood off, to where it wants to be.
+    [[nodiscard]] Vec3 ClearPlace(Vec3 origin, Vec3 wanted, float nearest) const;
+    /// The point, moved out to the clearance from the obstacles that are nearer.
+    [[nodiscard]] Vec3 StandOff(Vec3 point) const;
+    /// How far towards `to` the camera gets from `from`, sliding along at most `slides` obstacles on the way.
+    [[nodiscard]] Vec3 Sweep(Vec3 from, Vec3 to, int slides) const;
 
     std::optional<float> _heading;
     /// The target's position after damping.
@@ -78,7 +87,7 @@ private:
     float _reach = 1;
 
     VARNEL_CLASS(OrbitCamera, VirtualCamera, follow, orbits, bindingMode, horizontalAxis, verticalAxis, obstacleLayers,
-                 obstacleClearance)
+                 obstacleClearance, nearestDistance)
 };
 
 } // namespace varnel
