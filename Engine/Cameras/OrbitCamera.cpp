@@ -17,6 +17,7 @@ constexpr int kSlides = 2;
 /// A point stood off from a wall is a little further from it than the clearance, so that a sweep from there does not
 /// start touching it.
 constexpr float kStandOffShare = 1.05f;
+constexpr float kSkin = 0.005f;
 constexpr std::size_t kMostObstaclesStoodOffFrom = 4;
 /// The slope of a look, as the sine of its angle, beyond which the world's up no longer tells the picture's top.
 constexpr float kSteepestLook = 0.95f;
@@ -147,7 +148,8 @@ Vec3 OrbitCamera::Sweep(Vec3 from, Vec3 to, int slides) const {
             Physics::SphereCast(from, obstacleClearance, way, Length(way), obstacleLayers, Triggers::Ignore);
         if (!hit)
             return to;
-        from += Normalized(way) * hit->distance;
+        // Off the surface by a hair, so that the next leg starts clear of it rather than touching.
+        from += Normalized(way) * hit->distance + hit->normal * kSkin;
         if (leg == slides)
             return from;
         const Vec3 rest = to - from;
