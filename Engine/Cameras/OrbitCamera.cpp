@@ -19,8 +19,8 @@ constexpr int kSlides = 2;
 constexpr float kStandOffShare = 1.05f;
 constexpr float kSkin = 0.005f;
 constexpr std::size_t kMostObstaclesStoodOffFrom = 4;
-/// The slope of a look, as the sine of its angle, beyond which the world's up no longer tells the picture's top.
-constexpr float kSteepestLook = 0.95f;
+/// The least share of a look that leans along the heading.
+constexpr float kLeastLean = 0.3f;
 
 /// The share of a gap that closes in `seconds`, when all but a hundredth of it closes in `dampingTime`.
 float Damp(float dampingTime, float seconds) {
@@ -52,9 +52,18 @@ void OrbitCamera::Compose() {
     const Vec3 aim = AimPoint().value_or(follow->Position() + lookAtOffset);
     const Vec3 placed = AvoidObstacles(aim, wanted, seconds);
     Owner().SetPosition(placed);
-    const Vec3 look = aim - (HasDirection(aim - placed) ? placed : wanted);
-    // Looking down from over the target's head, the top of the picture is the way the camera faces.
-    Owner().LookAlong(look, std::abs(Normalized(look).y) > kSteepestLook ? Euler(0, Heading(), 0) * kForward : kUp);
+    Owner().LookAlong(Look(aim, placed, wanted));
+}
+
+// From over the target's head the view still leans the way the camera is heading, which is where the player's forward
+// sends the target: straight down, it would lean whichever way the camera had been pushed off a wall.
+Vec3 OrbitCamera::Look(Vec3 aim, Vec3 placed, Vec3 wanted) const {
+    Vec3 look = aim - (HasDirection(aim - placed) ? placed : wanted);
+    const Vec3 ahead = Euler(0, Heading(), 0) * kForward;
+    const float lean = Dot(Vec3(look.x, 0, look.z), ahead);
+    if (const float least = kLeastLean * Length(look); lean < least)
+        look += ahead * (least - lean);
+    return look;
 }
 
 void OrbitCamera::OnLoaded(ContentReader& reader) {

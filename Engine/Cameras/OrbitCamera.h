@@ -71,6 +71,8 @@ private:
     [[nodiscard]] Orbit CurrentOrbit() const;
     void Trail(const Orbit& orbit, float seconds);
     Vec3 AvoidObstacles(Vec3 aim, Vec3 wanted, float seconds);
+    /// The way to look from where the camera was placed.
+    [[nodiscard]] Vec3 Look(Vec3 aim, Vec3 placed, Vec3 wanted) const;
     /// Where the camera may stand on its way from the aim point, stood off, to where it wants to be.
     [[nodiscard]] Vec3 ClearPlace(Vec3 origin, Vec3 wanted, float nearest) const;
     /// The point, moved out to the clearance from the obstacles that are nearer.

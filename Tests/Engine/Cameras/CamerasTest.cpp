@@ -83,7 +83,8 @@ TEST_F(CamerasTest, AWallBringsTheCameraInAtOnceAndLetsItOutGently) {
 }
 
 // Pressed against a wall that stands beside or behind it, within the clearance of its aim point, the camera slides
-// along the wall or rises over the target; it never ends inside the target or the wall, nor loses sight of the aim.
+// along the wall or rises over the target; it never ends inside the target or the wall, nor loses sight of the aim,
+// nor turns the player's forward away from the heading.
 TEST_F(CamerasTest, AWallHardByTheTargetMovesTheCameraAlongItNotIntoTheTarget) {
     struct Case {
         const char* wall;
@@ -106,7 +107,9 @@ TEST_F(CamerasTest, AWallHardByTheTargetMovesTheCameraAlongItNotIntoTheTarget) {
         EXPECT_GE(Distance(eye->Position(), aim), orbit->nearestDistance - 0.01f);
         EXPECT_GE(wall.GetComponent<BoxCollider>()->GetVolume().DistanceTo(eye->Position()),
                   orbit->obstacleClearance - 0.01f);
-        EXPECT_THAT(eye->Forward(), IsNear(Normalized(aim - eye->Position()), 0.01f));
+        // Near the middle of the picture, and with forward along the heading.
+        EXPECT_GT(Dot(eye->Forward(), Normalized(aim - eye->Position())), 0.9f);
+        EXPECT_GT(Dot(eye->Forward(), Euler(0, c.heading, 0) * kForward), 0.2f);
         wall.DestroyNow();
     }
 }
