@@ -36,8 +36,9 @@ struct Orbit {
     VARNEL_RECORD(Orbit, height, radius, damping)
 };
 
-/// Circles `follow` on a surface through three rings, looks at `lookAt` (or else at `follow`), and comes closer
-/// rather than let an obstacle get in between. It runs on game time.
+/// Circles `follow` on a surface through three rings, looks at `lookAt` (or else at `follow`), and rather than let an
+/// obstacle get in between it slides along the obstacle or comes closer, but never nearer than `nearestDistance`
+/// while it can rise over the target instead. It runs on game time.
 class OrbitCamera : public VirtualCamera {
 public:
     static constexpr std::size_t kOrbitCount = 3;
