@@ -49,7 +49,7 @@ void OrbitCamera::Compose() {
     Trail(orbit, seconds);
 
     const Vec3 wanted = *_pivot + Euler(0, Heading(), 0) * Vec3(0, orbit.height, -orbit.radius);
-    const Vec3 aim = AimPoint().value_or(follow->Position() + lookAtOffset);
+    const Vec3 aim = *Focus();
     const Vec3 placed = AvoidObstacles(aim, wanted, seconds);
     Owner().SetPosition(placed);
     Owner().LookAlong(Look(aim, placed, wanted));
@@ -64,6 +64,12 @@ Vec3 OrbitCamera::Look(Vec3 aim, Vec3 placed, Vec3 wanted) const {
     if (const float least = kLeastLean * Length(look); lean < least)
         look += ahead * (least - lean);
     return look;
+}
+
+std::optional<Vec3> OrbitCamera::Focus() const {
+    if (const std::optional<Vec3> aim = AimPoint(); aim || !follow)
+        return aim;
+    return follow->Position() + lookAtOffset;
 }
 
 void OrbitCamera::OnLoaded(ContentReader& reader) {

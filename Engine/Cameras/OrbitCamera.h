@@ -65,6 +65,8 @@ public:
 
     void Compose() override;
     void ForgetMotion() override { _pivot.reset(); }
+    /// `lookAt`'s point, or else `follow`'s with the offset.
+    [[nodiscard]] std::optional<Vec3> Focus() const override;
     void OnLoaded(ContentReader& reader) override;
 
 private:

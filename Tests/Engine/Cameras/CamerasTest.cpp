@@ -139,6 +139,24 @@ TEST_F(CamerasTest, TheViewNeverReachesIntoABuildingTheHeroStandsBeside) {
     }
 }
 
+// From a shot that faces the target to the orbit behind it, the blend goes round the target, not through it.
+TEST_F(CamerasTest, ABlendToTheOrbitPassesRoundTheTarget) {
+    SceneObject& shot = Scenes().Create("Shot");
+    shot.SetPosition({0, 2.5f, 5});
+    shot.AddComponent<VirtualCamera>([&](VirtualCamera& camera) {
+        camera.priority = 20;
+        camera.lookAt = hero;
+    });
+    Run(2);
+    shot.SetActive(false);
+    const Vec3 aim = hero->Position() + orbit->lookAtOffset;
+    for (int frame = 0; frame < framesPerSecond; ++frame) {
+        Step();
+        ASSERT_GT(Distance(eye->Position(), aim), 4.9f) << "frame " << frame << " at " << eye->Position().z;
+    }
+    EXPECT_THAT(eye->Position(), IsNear(Vec3(0, 2.5f, -5), 0.01f));
+}
+
 TEST_F(CamerasTest, BlendsToADollyWhilePausedAndBackWhenItIsDestroyed) {
     Time::SetScale(0);
     SceneObject& shot = Scenes().Create("Shot");
