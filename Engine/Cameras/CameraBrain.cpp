@@ -23,6 +23,20 @@ Handle<VirtualCamera> Foremost() {
     return foremost;
 }
 
+/// Round the point that the incoming camera keeps in view, so that a blend passes round its target rather than
+/// through it.
+Vec3 BlendPlace(Vec3 from, Vec3 to, float t, std::optional<Vec3> focus) {
+    const Vec3 away = focus ? from - *focus : kZero;
+    const Vec3 towards = focus ? to - *focus : kZero;
+    if (!HasDirection(away) || !HasDirection(towards))
+        return Lerp(from, to, t);
+    // Straight across the point, the way round is level.
+    const Vec3 axis = Cross(away, towards);
+    const float angle = Degrees(std::atan2(Length(axis), Dot(away, towards)));
+    const Vec3 direction = AngleAxis(angle * t, HasDirection(axis) ? axis : kUp) * Normalized(away);
+    return *focus + direction * Lerp(Length(away), Length(towards), t);
+}
+
 } // namespace
 
 VARNEL_REGISTER(CameraBrain)
@@ -54,8 +68,8 @@ void CameraBrain::Direct() {
     if (_outgoing && _outgoing->IsActiveAndEnabled())
         _blendStart = Compose(*_outgoing);
     const float t = SmoothStep(Progress(_blendElapsed, _blendDuration));
-    Show({Lerp(_blendStart.position, goal.position, t), Slerp(_blendStart.rotation, goal.rotation, t),
-          Lerp(_blendStart.fieldOfView, goal.fieldOfView, t)});
+    Show({BlendPlace(_blendStart.position, goal.position, t, _active->Focus()),
+          Slerp(_blendStart.rotation, goal.rotation, t), Lerp(_blendStart.fieldOfView, goal.fieldOfView, t)});
 }
 
 // An interrupted blend goes on from the picture it had reached.

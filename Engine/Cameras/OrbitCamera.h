@@ -36,8 +36,9 @@ struct Orbit {
     VARNEL_RECORD(Orbit, height, radius, damping)
 };
 
-/// Circles `follow` on a surface through three rings, looks at `lookAt` (or else at `follow`), and comes closer
-/// rather than let an obstacle get in between. It runs on game time.
+/// Circles `follow` on a surface through three rings, looks at `lookAt` (or else at `follow`), and rather than let an
+/// obstacle get in between it slides along the obstacle or comes closer, but never nearer than `nearestDistance`
+/// while it can rise over the target instead. It runs on game time.
 class OrbitCamera : public VirtualCamera {
 public:
     static constexpr std::size_t kOrbitCount = 3;
@@ -54,6 +55,9 @@ public:
     LayerMask obstacleLayers;
     /// Keep it below the target's own radius.
     float obstacleClearance = 0.25f;
+    /// Metres from the aim point. Pressed nearer by an obstacle, the camera rises above the aim instead, so that it
+    /// does not enter the target.
+    float nearestDistance = 1;
 
     /// The yaw that the camera looks along. Until it is set or first composed, the target's.
     [[nodiscard]] float Heading() const { return _heading.value_or(follow ? EulerAngles(follow->Rotation()).y : 0); }
@@ -61,6 +65,8 @@ public:
 
     void Compose() override;
     void ForgetMotion() override { _pivot.reset(); }
+    /// `lookAt`'s point, or else `follow`'s with the offset.
+    [[nodiscard]] std::optional<Vec3> Focus() const override;
     void OnLoaded(ContentReader& reader) override;
 
 private:
@@ -68,6 +74,14 @@ private:
     [[nodiscard]] Orbit CurrentOrbit() const;
     void Trail(const Orbit& orbit, float seconds);
     Vec3 AvoidObstacles(Vec3 aim, Vec3 wanted, float seconds);
+    /// The way to look from where the camera was placed.
+    [[nodiscard]] Vec3 Look(Vec3 aim, Vec3 placed, Vec3 wanted) const;
+    /// Where the camera may stand on its way from the aim point, stood off, to where it wants to be.
+    [[nodiscard]] Vec3 ClearPlace(Vec3 origin, Vec3 wanted, float nearest) const;
+    /// The point, moved out to the clearance from the obstacles that are nearer.
+    [[nodiscard]] Vec3 StandOff(Vec3 point) const;
+    /// How far towards `to` the camera gets from `from`, sliding along at most `slides` obstacles on the way.
+    [[nodiscard]] Vec3 Sweep(Vec3 from, Vec3 to, int slides) const;
 
     std::optional<float> _heading;
     /// The target's position after damping.
@@ -78,7 +92,7 @@ private:
     float _reach = 1;
 
     VARNEL_CLASS(OrbitCamera, VirtualCamera, follow, orbits, bindingMode, horizontalAxis, verticalAxis, obstacleLayers,
-                 obstacleClearance)
+                 obstacleClearance, nearestDistance)
 };
 
 } // namespace varnel

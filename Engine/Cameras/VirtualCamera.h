@@ -22,6 +22,8 @@ public:
     virtual void Compose();
     /// Makes the next Compose start afresh, without damping from an earlier place.
     virtual void ForgetMotion() {}
+    /// The point this camera keeps in view, if it has one.
+    [[nodiscard]] virtual std::optional<Vec3> Focus() const { return AimPoint(); }
 
 protected:
     void OnEnable() override;

@@ -27,7 +27,7 @@ private:
     float m_position = 0;
     bool m_isPlaying = false;
 
-    VARNEL_CLASS(DollyCameraMover, Component, _splineHandler, _camera, _dolly, _speed)
+    VARNEL_CLASS(DollyCameraMover, Component, _splineHandler, _camera, _dolly, _speed, Play)
 };
 
 } // namespace varnel

@@ -1,6 +1,6 @@
 #include "Scripts/Player/Camera/DynamicSwingCameraExample.h"
 
-#include "Scripts/Core/Debug/DebugUtils.h"
+#include "Engine/Core/Log.h"
 #include "Scripts/Player/Camera/CameraRigManager.h"
 
 namespace varnel {
@@ -28,7 +28,7 @@ void DynamicSwingCameraExample::Start() {
 
 void DynamicSwingCameraExample::Update() {
     if (_showDebugInfo && _cameraManager && _cameraManager->IsInDynamicSwingMode())
-        DebugUtils::LogFormat("Dynamic Swing Camera Active - Speed: {0:.1f}", _cameraManager->GetCurrentSwingSpeed());
+        Log::Info("Dynamic Swing Camera Active - Speed: {:.1f}", _cameraManager->GetCurrentSwingSpeed());
 }
 
 void DynamicSwingCameraExample::TestDynamicCamera() {

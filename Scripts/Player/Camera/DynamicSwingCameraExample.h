@@ -30,7 +30,7 @@ private:
     float _maxSwingFOV = 120;
     Curve _fovCurve = Curve::EaseInOut(0, 0, 1, 1);
     Curve _orbitCurve = Curve::EaseInOut(0, 0, 1, 1);
-    /// Traces the swing speed to the editor's log while the dynamic camera runs.
+    /// Logs the swing speed every frame while the dynamic camera runs.
     bool _showDebugInfo = true;
     CameraRigManager* _cameraManager = nullptr;
 

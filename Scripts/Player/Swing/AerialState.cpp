@@ -135,8 +135,10 @@ void AerialState::HandleSwingFreestyle() {
     const AnimationTransition* asked = TrickTransition(TrickFor(stick));
     if (tricking && (!held || centred || (asked && m_trick->Transition() == *asked)))
         return;
+    // After a trick the flight pose comes back; while it shows, it is not asked for again.
     if (!held) {
-        PlayAnimation();
+        if (!mAnimationState || !mAnimationState->IsCurrent())
+            PlayAnimation();
         return;
     }
     if ((m_hasPlayedTrick && Time::Now() - m_lastFreestyleTime < tuning.FreestyleAnimationCooldown) ||

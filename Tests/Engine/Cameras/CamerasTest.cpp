@@ -82,6 +82,38 @@ TEST_F(CamerasTest, AWallBringsTheCameraInAtOnceAndLetsItOutGently) {
     EXPECT_NEAR(eye->Position().z, -5, 0.01);
 }
 
+// Pressed against a wall that stands beside or behind it, within the clearance of its aim point, the camera slides
+// along the wall or rises over the target; it never ends inside the target or the wall, nor loses sight of the aim,
+// nor turns the player's forward away from the heading.
+TEST_F(CamerasTest, AWallHardByTheTargetMovesTheCameraAlongItNotIntoTheTarget) {
+    struct Case {
+        const char* wall;
+        Bounds block;
+        float heading;
+        float ring;
+    };
+    for (const Case& c :
+         {Case{"beside", {{10.2f, 0, 0}, Vec3(20)}, -30, 0.5f}, Case{"beside", {{10.2f, 0, 0}, Vec3(20)}, -60, 0.0f},
+          Case{"behind", {{0, 0, -10.2f}, Vec3(20)}, 0, 0.5f}, Case{"behind", {{0, 0, -10.2f}, Vec3(20)}, 0, 0.0f}}) {
+        SceneObject& wall = Scenes().Create("Wall");
+        wall.SetLocalTransform({c.block.center, kIdentity, c.block.size});
+        wall.AddComponent<BoxCollider>();
+        orbit->SetHeading(c.heading);
+        orbit->verticalAxis.value = c.ring;
+        Step();
+        const Vec3 aim = hero->Position() + orbit->lookAtOffset;
+        SCOPED_TRACE(
+            fmt::format("a wall {}, heading {}, ring {}: eye at {}", c.wall, c.heading, c.ring, eye->Position()));
+        EXPECT_GE(Distance(eye->Position(), aim), orbit->nearestDistance - 0.01f);
+        EXPECT_GE(wall.GetComponent<BoxCollider>()->GetVolume().DistanceTo(eye->Position()),
+                  orbit->obstacleClearance - 0.01f);
+        // Near the middle of the picture, and with forward along the heading.
+        EXPECT_GT(Dot(eye->Forward(), Normalized(aim - eye->Position())), 0.9f);
+        EXPECT_GT(Dot(eye->Forward(), Euler(0, c.heading, 0) * kForward), 0.2f);
+        wall.DestroyNow();
+    }
+}
+
 // Standing against a tower, by its face and at its corner, the view is turned all the way round: no corner of what
 // the camera draws may lie inside the tower, however the sphere meets its faces and edges.
 TEST_F(CamerasTest, TheViewNeverReachesIntoABuildingTheHeroStandsBeside) {
@@ -105,6 +137,24 @@ TEST_F(CamerasTest, TheViewNeverReachesIntoABuildingTheHeroStandsBeside) {
             }
         }
     }
+}
+
+// From a shot that faces the target to the orbit behind it, the blend goes round the target, not through it.
+TEST_F(CamerasTest, ABlendToTheOrbitPassesRoundTheTarget) {
+    SceneObject& shot = Scenes().Create("Shot");
+    shot.SetPosition({0, 2.5f, 5});
+    shot.AddComponent<VirtualCamera>([&](VirtualCamera& camera) {
+        camera.priority = 20;
+        camera.lookAt = hero;
+    });
+    Run(2);
+    shot.SetActive(false);
+    const Vec3 aim = hero->Position() + orbit->lookAtOffset;
+    for (int frame = 0; frame < framesPerSecond; ++frame) {
+        Step();
+        ASSERT_GT(Distance(eye->Position(), aim), 4.9f) << "frame " << frame << " at " << eye->Position().z;
+    }
+    EXPECT_THAT(eye->Position(), IsNear(Vec3(0, 2.5f, -5), 0.01f));
 }
 
 TEST_F(CamerasTest, BlendsToADollyWhilePausedAndBackWhenItIsDestroyed) {

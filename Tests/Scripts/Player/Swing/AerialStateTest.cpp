@@ -37,5 +37,13 @@ TEST_F(AerialStateTest, AFlightThatTurnsTheCameraRaisesItAfterASteepFallWithinIt
     }
 }
 
+// The flight pose comes back after a trick, but a fall that already shows it is left alone, not asked for again (and
+// warned of) every physics step.
+TEST_F(AerialStateTest, ALongFallAsksForItsPoseOnce) {
+    Spawn(R"({"template": "Player", "position": [0, 400, 0]})");
+    Run(3);
+    EXPECT_LE(log.Count("[AerialState] Skipping animation play - Already playing: Fall"), 1);
+}
+
 } // namespace
 } // namespace varnel
