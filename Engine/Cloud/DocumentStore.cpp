@@ -51,63 +51,6 @@ std::vector<DocumentSnapshot> ListCollection(CloudDatabase& database, const Coll
     return documents;
 }
 
-/// Empty when the two values cannot be ordered against each other.
-std::optional<std::partial_ordering> Compare(const CloudValue& a, const CloudValue& b) {
-    const auto number = [](const CloudValue& value) -> std::optional<double> {
-        if (const auto* whole = value.As<std::int64_t>())
-            return static_cast<double>(*whole);
-        if (const auto* real = value.As<double>())
-            return *real;
-        return std::nullopt;
-    };
-    if (number(a) && number(b))
-        return *number(a) <=> *number(b);
-    if (a.Is<std::string>() && b.Is<std::string>())
-        return *a.As<std::string>() <=> *b.As<std::string>();
-    if (a.Is<CloudTimestamp>() && b.Is<CloudTimestamp>())
-        return a.As<CloudTimestamp>()->microseconds <=> b.As<CloudTimestamp>()->microseconds;
-    if (a.Is<bool>() && b.Is<bool>())
-        return *a.As<bool>() <=> *b.As<bool>();
-    if (a == b)
-        return std::partial_ordering::equivalent;
-    return std::nullopt;
-}
-
-bool Matches(const DocumentSnapshot& document, const CloudFilter& filter) {
-    const CloudValue* value = document.Field(filter.field);
-    const std::optional<std::partial_ordering> order = value ? Compare(*value, filter.value) : std::nullopt;
-    if (!order)
-        return false;
-    switch (filter.op) {
-    case CloudFilter::Op::Equal: return *order == 0;
-    case CloudFilter::Op::Less: return *order < 0;
-    case CloudFilter::Op::LessOrEqual: return *order <= 0;
-    case CloudFilter::Op::Greater: return *order > 0;
-    case CloudFilter::Op::GreaterOrEqual: return *order >= 0;
-    }
-    return false;
-}
-
-std::vector<DocumentSnapshot> RunQuery(CloudDatabase& database, const CloudQuery& query) {
-    std::vector<DocumentSnapshot> documents = ListCollection(database, query.collection);
-    std::erase_if(documents, [&](const DocumentSnapshot& document) {
-        return std::ranges::any_of(query.filters,
-                                   [&](const CloudFilter& filter) { return !Matches(document, filter); }) ||
-               (!query.orderBy.empty() && !document.Field(query.orderBy));
-    });
-    if (!query.orderBy.empty())
-        std::ranges::stable_sort(documents, [&](const DocumentSnapshot& a, const DocumentSnapshot& b) {
-            const std::optional<std::partial_ordering> order =
-                Compare(*a.Field(query.orderBy), *b.Field(query.orderBy));
-            return order && (query.descending ? *order > 0 : *order < 0);
-        });
-    else if (query.descending)
-        std::ranges::reverse(documents);
-    if (query.limit && std::ssize(documents) > std::max(0, *query.limit))
-        documents.resize(static_cast<std::size_t>(std::max(0, *query.limit)));
-    return documents;
-}
-
 } // namespace
 
 DocumentStore::DocumentStore() : DocumentStore(CloudBackend::ProfileFile(), Auth()) {}
@@ -173,15 +116,10 @@ void DocumentStore::Delete(const DocumentRef& document, WriteCallback callback) 
 }
 
 void DocumentStore::List(const CollectionRef& collection, Callback<std::vector<DocumentSnapshot>> callback) {
-    Query({.collection = collection}, std::move(callback));
-}
-
-void DocumentStore::Query(CloudQuery query, Callback<std::vector<DocumentSnapshot>> callback) {
-    if (Refuse(query.collection.Ids(), query.collection.IsValid(), callback))
+    if (Refuse(collection.Ids(), collection.IsValid(), callback))
         return;
     _backend.Run<CloudResult<std::vector<DocumentSnapshot>>>(
-        faults, "Query",
-        [query = std::move(query)](CloudDatabase& database, int&) { return RunQuery(database, query); },
+        faults, "List", [collection](CloudDatabase& database, int&) { return ListCollection(database, collection); },
         std::move(callback));
 }
 

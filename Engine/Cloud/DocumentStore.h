@@ -24,23 +24,6 @@ enum class SetMode {
     Merge,   ///< The fields given change and the rest stay; the document is created when missing.
 };
 
-/// A condition on a top-level field; documents without the field never match. Numbers compare across kinds.
-struct CloudFilter {
-    enum class Op { Equal, Less, LessOrEqual, Greater, GreaterOrEqual };
-    std::string field;
-    Op op = Op::Equal;
-    CloudValue value;
-};
-
-struct CloudQuery {
-    CollectionRef collection;
-    std::vector<CloudFilter> filters;
-    /// Order by this top-level field, leaving out documents without it; by id when empty.
-    std::string orderBy;
-    bool descending = false;
-    std::optional<int> limit;
-};
-
 /// The reads and writes of one transaction, made on the store's thread. Reads see the transaction's own writes. A
 /// call that fails makes the whole transaction fail, whatever the function then returns.
 class CloudTransaction {
@@ -64,7 +47,7 @@ private:
 };
 
 /// Collections of documents by path, played locally by the profile's database: typed values, merge writes, atomic
-/// increments, queries and transactions. A signed-in user reaches only the documents under "users/{their id}"; any
+/// increments, listings and transactions. A signed-in user reaches only the documents under "users/{their id}"; any
 /// other path, or any path without a user, fails with "Permission denied". Every call answers once, on the main
 /// thread (see CloudCompletions), and a call that fails changes nothing. A null callback is allowed. A commit is
 /// on disk before its answer. A world service.
@@ -88,7 +71,6 @@ public:
     void Delete(const DocumentRef& document, WriteCallback callback);
     /// Every document of the collection, by id.
     void List(const CollectionRef& collection, Callback<std::vector<DocumentSnapshot>> callback);
-    void Query(CloudQuery query, Callback<std::vector<DocumentSnapshot>> callback);
 
     /// Runs `body` on the store's thread while holding the database's write lock, so nothing else changes what it
     /// read; commits its writes when it returns a value, else rolls them back. `body` must touch nothing but the

@@ -42,12 +42,11 @@ TEST_F(DocumentStoreTest, AnIncrementBeyondTheRangeSaturates) {
     EXPECT_EQ(*Read(stars).Field("amount"), CloudValue(std::numeric_limits<std::int64_t>::max()));
 }
 
-TEST_F(DocumentStoreTest, QueriesFilterOrderAndLimit) {
+TEST_F(DocumentStoreTest, AListingHoldsACollectionsOwnDocumentsById) {
     SignInGuest();
     const CollectionRef skills = UserDocument().Collection("unlockedSwingSkills");
-    for (const auto& [id, cost] : {std::pair{"Glide", 20}, {"WebDash", 0}, {"Flames", 35}, {"BlazeOn", 50}})
-        ASSERT_TRUE(Write(skills.Document(id), {{"ID", id}, {"CurrencyAmount", cost}}).Ok());
-    ASSERT_TRUE(Write(skills.Document("Broken"), {{"ID", "Broken"}}).Ok());
+    for (const auto* id : {"Glide", "WebDash", "Flames", "BlazeOn", "Broken"})
+        ASSERT_TRUE(Write(skills.Document(id), {{"ID", id}}).Ok());
     ASSERT_TRUE(Write(skills.Document("Glide").Collection("deeper").Document("x"), {{"CurrencyAmount", 99}}).Ok());
 
     const auto ids = [](const CloudResult<std::vector<DocumentSnapshot>>& result) {
@@ -59,13 +58,6 @@ TEST_F(DocumentStoreTest, QueriesFilterOrderAndLimit) {
     using Listing = CloudResult<std::vector<DocumentSnapshot>>;
     EXPECT_THAT(ids(Await<Listing>([&](auto done) { Store().List(skills, done); })),
                 testing::ElementsAre("BlazeOn", "Broken", "Flames", "Glide", "WebDash"));
-    CloudQuery query{.collection = skills,
-                     .filters = {{"CurrencyAmount", CloudFilter::Op::Greater, 10.5}},
-                     .orderBy = "CurrencyAmount",
-                     .descending = true,
-                     .limit = 2};
-    EXPECT_THAT(ids(Await<Listing>([&](auto done) { Store().Query(query, done); })),
-                testing::ElementsAre("BlazeOn", "Flames"));
     EXPECT_THAT(ids(Await<Listing>([&](auto done) { Store().List(UserDocument().Collection("none"), done); })),
                 testing::IsEmpty());
 }

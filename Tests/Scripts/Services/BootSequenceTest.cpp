@@ -94,7 +94,7 @@ TEST_F(BootSequenceTest, AFailedLoadOffersContinueAndRetry) {
 
     // Continue goes on with the user signed in, so later progress is still saved.
     StartFresh();
-    Store().faults.Add({.kind = FaultKind::Fail, .operation = "Query"});
+    Store().faults.Add({.kind = FaultKind::Fail, .operation = "List"});
     Boot();
     log.TakeErrors();
     Press("Continue");

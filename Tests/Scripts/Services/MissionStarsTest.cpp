@@ -90,7 +90,7 @@ TEST_F(MissionStarsTest, AFetchAppliesTheStoredStarsAndSkipsWhatBreaksTheLayout)
 TEST_F(MissionStarsTest, AFailedFetchChangesNoMission) {
     ASSERT_TRUE(
         Write(UserDocument().Collection("missions").Document("Act1"), {{"MissionStars", CloudFields{{"0", 3}}}}).Ok());
-    Store().faults.Add({.kind = FaultKind::Fail, .operation = "Query"});
+    Store().faults.Add({.kind = FaultKind::Fail, .operation = "List"});
     const auto result = Await<std::pair<bool, std::string>>([](auto done) {
         FirebaseBootstrap2::FetchAllCampaignMissionDataUsingFB2(
             [done](bool success, std::string text) { done(std::pair(success, std::move(text))); });
