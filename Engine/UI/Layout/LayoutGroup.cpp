@@ -18,7 +18,6 @@ VARNEL_REGISTER(LayoutGroup)
 VARNEL_REGISTER(LinearLayoutGroup)
 VARNEL_REGISTER(HorizontalLayoutGroup)
 VARNEL_REGISTER(VerticalLayoutGroup)
-VARNEL_REGISTER(GridLayoutGroup)
 
 Vec2 LayoutGroup::PreferredSize(float maxWidth) {
     _slots.clear();
@@ -74,21 +73,6 @@ void LinearLayoutGroup::PlaceSlots(std::span<Slot> slots, const Rect& room, Vec2
         rect.min[across] = room.min[across] + (room.size[across] - rect.size[across]) * gather[across];
         cursor += rect.size[_axis] + spacing;
     }
-}
-
-Vec2 GridLayoutGroup::MeasureSlots(std::span<Slot> slots, float maxWidth) {
-    constexpr float kRoundingSlack = 0.01f;
-    const Vec2 pitch = glm::max(cellSize + spacing, Vec2(1));
-    const float fitting = (maxWidth + spacing + kRoundingSlack) / pitch.x;
-    _columns = static_cast<std::size_t>(Clamp(fitting, 1, static_cast<float>(slots.size())));
-    return Vec2(_columns, (slots.size() + _columns - 1) / _columns) * pitch - spacing;
-}
-
-void GridLayoutGroup::PlaceSlots(std::span<Slot> slots, const Rect& room, Vec2 contentSize) {
-    const Vec2 firstCell =
-        room.min + (room.size - contentSize) * PointOf(alignment) + Vec2(0, contentSize.y - cellSize.y);
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        slots[i].rect = {firstCell + Vec2(i % _columns, i / _columns) * Vec2(1, -1) * (cellSize + spacing), cellSize};
 }
 
 } // namespace varnel

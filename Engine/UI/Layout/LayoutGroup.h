@@ -66,18 +66,4 @@ public:
     VARNEL_CLASS(VerticalLayoutGroup, LinearLayoutGroup)
 };
 
-/// Equal cells in reading order, as many to a row as fit.
-class GridLayoutGroup : public LayoutGroup {
-public:
-    Vec2 cellSize{100, 100};
-
-private:
-    Vec2 MeasureSlots(std::span<Slot> slots, float maxWidth) override;
-    void PlaceSlots(std::span<Slot> slots, const Rect& room, Vec2 contentSize) override;
-
-    std::size_t _columns = 1;
-
-    VARNEL_CLASS(GridLayoutGroup, LayoutGroup, cellSize)
-};
-
 } // namespace varnel

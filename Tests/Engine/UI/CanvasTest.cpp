@@ -24,16 +24,18 @@ TEST_F(CanvasTest, AnchorsAndGroupsFollowTheScreenAndTheirChildren) {
                                        "HorizontalLayoutGroup": {"padding": 5, "spacing": 20}}, "children": [
             {"name": "Fixed", "components": {"RectTransform": {"size": [100, 50]}}},
             {"name": "Grows", "components": {"RectTransform": {"size": [0, 30], "grow": 1}}}]},
-        {"components": {"RectTransform": {"anchor": "TopRight", "size": [250, 0]}, "GridLayoutGroup": {}},
-         "children": [{}, {}, {"name": "Third", "components": {"Image": {}}}]}]})");
+        {"components": {"RectTransform": {"anchor": "TopRight", "size": [250, 0]}, "VerticalLayoutGroup": {}},
+         "children": [{"components": {"RectTransform": {"size": [100, 100]}}},
+                      {"components": {"RectTransform": {"size": [100, 100]}}},
+                      {"name": "Third", "components": {"RectTransform": {"size": [100, 100]}, "Image": {}}}]}]})");
     EXPECT_EQ(BoundsOf("Row"), Vec4(10, 10, 1260, 60));
     EXPECT_EQ(BoundsOf("Grows"), Vec4(135, 35, 1130, 30));
-    EXPECT_EQ(BoundsOf("Third"), Vec4(1030, 520, 100, 100));
+    EXPECT_EQ(BoundsOf("Third"), Vec4(1030, 420, 100, 100));
 
     Screen() = {3000, 1440};
     Scenes().Find("Fixed")->SetActive(false);
     EXPECT_EQ(BoundsOf("Grows"), Vec4(30, 30, 2940, 60));
-    EXPECT_EQ(BoundsOf("Third"), Vec4(2500, 1040, 200, 200));
+    EXPECT_EQ(BoundsOf("Third"), Vec4(2500, 840, 200, 200));
 }
 
 TEST_F(CanvasTest, TextBreaksIntoLines) {
