@@ -14,8 +14,6 @@ public:
     [[nodiscard]] float Value() const { return value; }
     /// Clamped to the range.
     void SetValue(float newValue);
-    [[nodiscard]] float MinValue() const { return minValue; }
-    [[nodiscard]] float MaxValue() const { return maxValue; }
     void SetRange(float min, float max);
     /// The image whose fill amount shows the value.
     void SetFill(Handle<Image> image);
