@@ -46,8 +46,6 @@ public:
     /// Delivers an answer known at once, on a later frame like any other.
     void Reply(std::function<void()> deliver, int extraFrames = 0);
 
-    [[nodiscard]] bool IsIdle() const { return _pending.empty(); }
-
 private:
     struct Pending {
         std::shared_ptr<Answer> answer;
