@@ -86,14 +86,19 @@ Json DropMember(const Json& json, std::size_t& target, std::string& dropped) {
     return copy;
 }
 
+/// Text that is no JSON is damaged as text only.
+std::optional<Json> ParsedOrNothing(std::string_view text) {
+    try {
+        return Json::Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 Mutator::Mutation Mutator::Mutate(std::string_view text) {
-    std::optional<Json> json;
-    try {
-        json = Json::Parse(text);
-    } catch (const JsonError&) {
-    }
+    const std::optional<Json> json = ParsedOrNothing(text);
     constexpr std::size_t kKinds = 4;
     switch (Below(json ? kKinds : 2)) {
     case 0: return Truncate(text);

@@ -18,7 +18,7 @@ LogRecorder::~LogRecorder() {
 int LogRecorder::Count(std::string_view text) const {
     int count = 0;
     for (const auto& [line, times] : _lines)
-        count += line.find(text) == line.npos ? 0 : times;
+        count += line.find(text) == std::basic_string<char>::npos ? 0 : times;
     return count;
 }
 

@@ -9,7 +9,6 @@
 namespace varnel {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class DriverTest : public testing::Test {

@@ -39,7 +39,7 @@ TEST_F(SynthTest, EveryShippedClipIsAudibleUnclippedAndEndsWithoutAClick) {
         const std::optional<Wave> wave = Wave::Decode(ReadFile(clip->WavePath()).value_or(""));
         ASSERT_TRUE(wave);
         const std::vector<std::int16_t>& samples = wave->samples;
-        EXPECT_NEAR(samples.size() / wave->channels, clip->Length() * Wave::kSampleRate, 2);
+        EXPECT_NEAR(static_cast<double>(samples.size()) / wave->channels, clip->Length() * Wave::kSampleRate, 2);
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(4000), testing::Lt(31000)));
         const int next = clip->loops ? samples[wave->channels - 1] : 0;

@@ -33,7 +33,7 @@ TEST_F(AdNetworkTest, NothingLoadsUntilThePlayerAcceptsAndTheAnswerIsKept) {
 
     std::optional<std::optional<std::string>> answer;
     Consent().RequestInfoUpdate({});
-    Consent().LoadAndShowFormIfRequired([&](std::optional<std::string> error) { answer = error; });
+    Consent().LoadAndShowFormIfRequired([&](const std::optional<std::string>& error) { answer = error; });
     Step();
     EXPECT_THAT(ScreenReader::Buttons(), ElementsAre("Decline", "Accept"));
     ConsentForm::Instance()->Accept();

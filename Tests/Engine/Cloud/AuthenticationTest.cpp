@@ -21,9 +21,9 @@ TEST_F(AuthenticationTest, TheSameDeviceIsTheSameUserAtEveryStart) {
     for (int start = 0; start < 2; ++start) {
         Restart();
         ASSERT_TRUE(Await<TextResult>([](auto done) { Device().Authenticate(done); }).Ok());
-        const TextResult code = Await<TextResult>([](auto done) { Device().RequestServerCode(done); });
+        const auto code = Await<TextResult>([](auto done) { Device().RequestServerCode(done); });
         ASSERT_TRUE(code.Ok()) << code.error;
-        const UserResult user = Await<UserResult>([&](auto done) { Auth().SignInWithServerCode(*code.value, done); });
+        const auto user = Await<UserResult>([&](auto done) { Auth().SignInWithServerCode(*code.value, done); });
         ASSERT_TRUE(user.Ok()) << user.error;
         EXPECT_FALSE(user.value->isAnonymous);
         EXPECT_EQ(Auth().CurrentUser(), user.value);
@@ -35,7 +35,7 @@ TEST_F(AuthenticationTest, TheSameDeviceIsTheSameUserAtEveryStart) {
             EXPECT_NE(*code.value, firstCode);
         }
     }
-    const UserResult reused = Await<UserResult>([&](auto done) { Auth().SignInWithServerCode(firstCode, done); });
+    const auto reused = Await<UserResult>([&](auto done) { Auth().SignInWithServerCode(firstCode, done); });
     EXPECT_EQ(reused.status, CloudStatus::Failed) << "a code works once";
     EXPECT_FALSE(log.Contains(firstCode));
     EXPECT_FALSE(DatabaseHolds(profile.Path(), firstCode)) << "only digests of codes are kept";
@@ -60,7 +60,7 @@ TEST_F(AuthenticationTest, ACodeIsGivenOnlyAfterTheDeviceSignIn) {
 
 TEST_F(AuthenticationTest, EmailAccountsCheckTheirPasswords) {
     constexpr std::string_view kPassword = "c0rrect-Horse!";
-    const UserResult created = Await<UserResult>(
+    const auto created = Await<UserResult>(
         [&](auto done) { Auth().CreateUserWithEmail(" Tester@Example.org", std::string(kPassword), done); });
     ASSERT_TRUE(created.Ok()) << created.error;
     EXPECT_EQ(created.value->email, "tester@example.org");
@@ -75,16 +75,16 @@ TEST_F(AuthenticationTest, EmailAccountsCheckTheirPasswords) {
     for (const Case& attempt : {Case{"tester@example.org", "wrong", "password is wrong"},
                                 Case{"nobody@example.org", std::string(kPassword), "No account"},
                                 Case{"not-an-address", std::string(kPassword), "badly formatted"}}) {
-        const UserResult refused =
+        const auto refused =
             Await<UserResult>([&](auto done) { Auth().SignInWithEmail(attempt.email, attempt.password, done); });
         EXPECT_THAT(refused.error, testing::HasSubstr(attempt.error));
         EXPECT_EQ(Auth().CurrentUser()->uid, guest) << "a failed sign-in keeps the user";
     }
-    const UserResult duplicate =
+    const auto duplicate =
         Await<UserResult>([&](auto done) { Auth().CreateUserWithEmail("tester@example.org", "another-one", done); });
     EXPECT_THAT(duplicate.error, testing::HasSubstr("exists already"));
 
-    const UserResult signedIn = Await<UserResult>(
+    const auto signedIn = Await<UserResult>(
         [&](auto done) { Auth().SignInWithEmail("TESTER@example.org", std::string(kPassword), done); });
     ASSERT_TRUE(signedIn.Ok()) << signedIn.error;
     EXPECT_EQ(signedIn.value->uid, created.value->uid);
@@ -108,7 +108,7 @@ TEST_F(AuthenticationTest, TheLastUserStaysSignedInUntilSigningOut) {
 TEST_F(AuthenticationTest, AFaultedSignInChangesNoUser) {
     const std::string uid = SignInGuest();
     Auth().faults.Add({.kind = FaultKind::Fail});
-    const UserResult failed = Await<UserResult>([](auto done) { Auth().SignInAnonymously(done); });
+    const auto failed = Await<UserResult>([](auto done) { Auth().SignInAnonymously(done); });
     EXPECT_EQ(failed.error, FaultPlan::kInjectedFault);
     EXPECT_EQ(Auth().CurrentUser()->uid, uid);
 }

@@ -109,8 +109,9 @@ TEST_F(DocumentStoreTest, AnswersComeAFixedNumberOfFramesAfterTheRequest) {
     std::vector<std::pair<std::string, std::int64_t>> answers;
     const DocumentRef stars = UserDocument().Collection("currency").Document("stars");
     Store().faults.Add({.kind = FaultKind::Delay, .operation = "Get", .frames = 3});
-    Store().Get(stars, [&](auto) { answers.emplace_back("delayed get", Time::Frame()); });
-    Store().Set(stars, {{"amount", 1}}, SetMode::Merge, [&](auto) { answers.emplace_back("set", Time::Frame()); });
+    Store().Get(stars, [&](const auto&) { answers.emplace_back("delayed get", Time::Frame()); });
+    Store().Set(stars, {{"amount", 1}}, SetMode::Merge,
+                [&](const auto&) { answers.emplace_back("set", Time::Frame()); });
     const std::int64_t asked = Time::Frame();
     Step(10);
     EXPECT_THAT(answers, testing::ElementsAre(std::pair{std::string("set"), asked + 2},
@@ -208,9 +209,9 @@ TEST_F(DocumentStoreTest, TwoStoresOnOneFileLoseNoIncrement) {
                     t.Set(stars, {{"amount", (amount ? *amount->As<std::int64_t>() : 0) + 1}});
                     return true;
                 },
-                [&](auto result) { answered += result.Ok(); });
+                [&](const auto& result) { answered += result.Ok(); });
             other.Set(stars, {{"amount", CloudIncrement{1}}}, SetMode::Merge,
-                      [&](auto result) { answered += result.Ok(); });
+                      [&](const auto& result) { answered += result.Ok(); });
         }
         EXPECT_TRUE(RunUntil([&] { return answered == 2 * kEach; }, 1));
         EXPECT_EQ(*Read(stars).Field("amount"), CloudValue(2 * kEach));

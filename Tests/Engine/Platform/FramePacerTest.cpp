@@ -10,7 +10,7 @@ using Clock = FramePacer::Clock;
 
 /// A clock that moves only when the loop works or sleeps, and counts how the pacer uses it.
 struct FakeClock {
-    Clock::time_point time{};
+    Clock::time_point time;
     /// How late a sleep wakes, as a real one does.
     Clock::duration lateWake = 300us;
     int reads = 0;

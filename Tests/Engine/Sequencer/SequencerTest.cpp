@@ -28,7 +28,7 @@ class SequencerTest : public WorldTest {
 protected:
     /// A timeline of one group whose clips follow one another, each `length` long.
     Timeline& MakeTimeline(const std::vector<std::string>& names, float length = 0.5f) {
-        Timeline& timeline = Spawn("{}").AddComponent<Timeline>();
+        auto& timeline = Spawn("{}").AddComponent<Timeline>();
         ActorGroup& group = timeline.groups.emplace_back();
         float start = 0;
         for (const std::string& name : names) {
@@ -72,7 +72,7 @@ TEST_F(SequencerTest, StoppingMidwayExitsTheRunningClipOnly) {
 }
 
 TEST_F(SequencerTest, APlayerPlaysItsListInTurnThenFinishesAndLowersTheBars) {
-    SequencePlayer& player = Spawn("{}").AddComponent<SequencePlayer>();
+    auto& player = Spawn("{}").AddComponent<SequencePlayer>();
     player.cutscenes = {MakeTimeline({"one"}), MakeTimeline({"two"})};
     int finished = 0;
     std::vector<float> bars;
@@ -93,7 +93,7 @@ TEST_F(SequencerTest, APlayerPlaysItsListInTurnThenFinishesAndLowersTheBars) {
 }
 
 TEST_F(SequencerTest, AStoppedPlayerNeitherGoesOnNorFinishes) {
-    SequencePlayer& player = Spawn("{}").AddComponent<SequencePlayer>();
+    auto& player = Spawn("{}").AddComponent<SequencePlayer>();
     player.cutscenes = {MakeTimeline({"one"}), MakeTimeline({"two"})};
     int finished = 0;
     player.OnFinished.Subscribe(&listener, [&] { ++finished; });

@@ -9,13 +9,13 @@ using PreferencesTest = WorldTest;
 
 TEST_F(PreferencesTest, TwoCopiesKeepEachOthersChangesAcrossARestart) {
     Prefs().SetInt("stale", 1);
-    Prefs().Save();
+    EXPECT_FALSE(Prefs().Save());
     {
         Preferences otherCopy;
         otherCopy.SetString("name", "Ada \"\n");
         Prefs().SetInt("rate", 30);
         Prefs().DeleteKey("stale");
-        Prefs().Save();
+        EXPECT_FALSE(Prefs().Save());
     }
     Restart();
     EXPECT_EQ(Prefs().GetInt("rate"), 30);

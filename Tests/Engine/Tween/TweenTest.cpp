@@ -12,7 +12,7 @@ protected:
                    listener, [this] { return value; }, [this](float v) { value = v; }, to, seconds)
             .SetEase(Ease::Linear);
     }
-    std::function<void()> Note(std::string word) {
+    std::function<void()> Note(const std::string& word) {
         return [this, word] { trace += word; };
     }
 

@@ -60,7 +60,8 @@ TEST_F(BootSequenceTest, TheSamePlayerSignsInAtEveryStartAndFindsTheirProgress) 
     // Progress: a mission's stars, a skill bought with them, and that skill in a slot.
     ASSERT_TRUE(Await<bool>([](auto done) { FirebaseBootstrap2::SaveCampaignMissionData("Act1", 0, 3, done); }));
     const auto bought = Await<Report>([](auto done) {
-        Skills().PurchaseSkill(SwingSkillID::Glide, [done](bool ok, std::string text) { done(Report(ok, text)); });
+        Skills().PurchaseSkill(SwingSkillID::Glide,
+                               [done](bool ok, const std::string& text) { done(Report(ok, text)); });
     });
     ASSERT_TRUE(bought.first) << bought.second;
     Skills().SetActiveSkill(1, SwingSkillID::Glide);
@@ -158,7 +159,7 @@ TEST_F(BootSequenceTest, TheEditorSignsInWithItsTestAccountAndNeverShowsIt) {
     const Handle<FirebaseBootstrap2> boot =
         Spawn(R"({"components": {"FirebaseBootstrap2": {}}})").GetComponent<FirebaseBootstrap2>();
     EXPECT_EQ(Await<Report>([&](auto done) {
-                  boot->AddTestEmailToFirebase([done](bool ok, std::string text) { done(Report(ok, text)); });
+                  boot->AddTestEmailToFirebase([done](bool ok, const std::string& text) { done(Report(ok, text)); });
               }),
               Report(true, "CreateUserWithEmailAndPasswordAsync successful"));
     FirebaseBootstrap2::user().reset();
@@ -174,7 +175,7 @@ TEST_F(BootSequenceTest, WithoutAUserTheMissionsReportLast) {
         Spawn(R"({"components": {"FirebaseBootstrap2": {}}})").GetComponent<FirebaseBootstrap2>();
     std::vector<std::string> failures;
     std::optional<Report> report;
-    boot->LoadUserDataInParallel([&](bool ok, std::string text) { report = Report(ok, text); });
+    boot->LoadUserDataInParallel([&](bool ok, const std::string& text) { report = Report(ok, text); });
     EXPECT_TRUE(report) << "all three fail before it returns";
     EXPECT_EQ(report, Report(false, "Missions loading failed: Cannot retrieve campaign mission data: Firebase not "
                                     "ready or user not authenticated"));

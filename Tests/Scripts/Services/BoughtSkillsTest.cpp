@@ -34,7 +34,7 @@ TEST_F(BoughtSkillsTest, ASkillIsOneRecordThatTheListingReadsBack) {
     for (const int price : {20, 0}) {
         const auto saved = Await<SaveResult>([&](auto done) {
             skills.PurchaseSkill(
-                "Glide", 1, price, [done](bool ok, std::string text) { done(SaveResult(ok, text)); }, "stars");
+                "Glide", 1, price, [done](bool ok, const std::string& text) { done(SaveResult(ok, text)); }, "stars");
         });
         EXPECT_TRUE(saved.first) << saved.second;
         EXPECT_THAT(saved.second, testing::StartsWith("Successfully saved skill with ID: Glide for user: "));
@@ -55,7 +55,7 @@ TEST_F(BoughtSkillsTest, ASkillIsOneRecordThatTheListingReadsBack) {
 TEST_F(BoughtSkillsTest, WithoutAUserNothingReachesTheStore) {
     FirebaseBootstrap2::user().reset();
     bool answered = false;
-    FirestoreManagerSO::Instance().SaveUnlockedSkill({.ID = "Glide"}, [&](bool success, std::string text) {
+    FirestoreManagerSO::Instance().SaveUnlockedSkill({.ID = "Glide"}, [&](bool success, const std::string& text) {
         answered = true;
         EXPECT_FALSE(success);
         EXPECT_EQ(text, "Cannot save skill data: No authenticated user");

@@ -75,8 +75,10 @@ TEST_F(MissionStarsTest, AFetchAppliesTheStoredStarsAndSkipsWhatBreaksTheLayout)
     EXPECT_EQ(result.second, fmt::format("[Firestore] Retrieved 4 missions for {}", Auth().CurrentUser()->uid));
     EXPECT_THAT(starsWhenReported, testing::ElementsAre(0)) << "reported before applied";
 
+    constexpr int kActMissions = 5;
     std::vector<std::pair<int, bool>> act;
-    for (int i = 0; i < 5; ++i)
+    act.reserve(kActMissions);
+    for (int i = 0; i < kActMissions; ++i)
         act.emplace_back(Mission("Act1", i).Stars, Mission("Act1", i).Unlocked);
     EXPECT_THAT(act, testing::ElementsAre(std::pair(3, true), std::pair(0, true), std::pair(1, true),
                                           std::pair(0, true), std::pair(0, false)));
@@ -108,7 +110,7 @@ TEST_F(MissionStarsTest, TheFetchTellsThePlayerOnTheNextFrameAndTheSaveAtOnce) {
     const std::string retrieved = "Retrieved 0 missions for user: " + Auth().CurrentUser()->uid;
     bool hadNoticeWhenReported = true;
     Await<bool>([&](auto done) {
-        FirebaseBootstrap2::FetchAllCampaignMissionDataUsingFB2([&, done](bool success, std::string) {
+        FirebaseBootstrap2::FetchAllCampaignMissionDataUsingFB2([&, done](bool success, const std::string&) {
             hadNoticeWhenReported = log.Contains(retrieved);
             done(success);
         });

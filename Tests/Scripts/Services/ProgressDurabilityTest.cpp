@@ -61,8 +61,8 @@ protected:
 
     void Buy(SwingSkillID skill) {
         this->template Await<Report>([&](auto done) {
-            SkillManagerSO::Instance().PurchaseSkill(skill,
-                                                     [done](bool ok, std::string text) { done(Report(ok, text)); });
+            SkillManagerSO::Instance().PurchaseSkill(
+                skill, [done](bool ok, const std::string& text) { done(Report(ok, text)); });
         });
     }
 
@@ -108,8 +108,8 @@ protected:
         Restart(kAssets);
         World::On(Phase::EndOfFrame).Subscribe(&listener, [&tick] { tick(); });
         const auto signedIn = Await<CloudResult<CloudUser>>([](auto done) {
-            Device().Authenticate([done](CloudResult<std::string>) {
-                Device().RequestServerCode([done](CloudResult<std::string> code) {
+            Device().Authenticate([done](const CloudResult<std::string>&) {
+                Device().RequestServerCode([done](const CloudResult<std::string>& code) {
                     Auth().SignInWithServerCode(code.value.value_or(""), done);
                 });
             });
@@ -137,16 +137,17 @@ TEST_F(GameKillTest, KillingTheGameAtAnyMomentLeavesTheStoreWhole) {
     // The game itself opens the store again and the same player's balance is read back.
     Restart(kAssets);
     const auto signedIn = Await<CloudResult<CloudUser>>([](auto done) {
-        Device().Authenticate([done](CloudResult<std::string>) {
-            Device().RequestServerCode(
-                [done](CloudResult<std::string> code) { Auth().SignInWithServerCode(code.value.value_or(""), done); });
+        Device().Authenticate([done](const CloudResult<std::string>&) {
+            Device().RequestServerCode([done](const CloudResult<std::string>& code) {
+                Auth().SignInWithServerCode(code.value.value_or(""), done);
+            });
         });
     });
     ASSERT_TRUE(signedIn.Ok()) << signedIn.error;
     FirebaseBootstrap2::user() = signedIn.value;
     const auto stars = Await<Report>([](auto done) {
         CurrencyManagerSO::Instance().LoadStarsCurrencyFromFirestore(
-            [done](bool ok, std::string text) { done(Report(ok, text)); });
+            [done](bool ok, const std::string& text) { done(Report(ok, text)); });
     });
     EXPECT_TRUE(stars.first) << stars.second;
     const Ledger ledger = ReadLedgers(database).at(signedIn.value->uid);
@@ -170,8 +171,8 @@ protected:
     void PlayAlongside(const ChildProcess::Tick& tick, int copy) {
         Restart(kAssets);
         const auto signedIn = Await<CloudResult<CloudUser>>([](auto done) {
-            Device().Authenticate([done](CloudResult<std::string>) {
-                Device().RequestServerCode([done](CloudResult<std::string> code) {
+            Device().Authenticate([done](const CloudResult<std::string>&) {
+                Device().RequestServerCode([done](const CloudResult<std::string>& code) {
                     Auth().SignInWithServerCode(code.value.value_or(""), done);
                 });
             });
@@ -187,7 +188,7 @@ protected:
             Buy(skill);
             Await<Report>([&](auto done) {
                 skills.AddSkillToFirestore(kGranted, 0, "stars",
-                                           [done](bool ok, std::string text) { done(Report(ok, text)); });
+                                           [done](bool ok, const std::string& text) { done(Report(ok, text)); });
             });
             skills.SetActiveSkill(1 + turn % 2, skill);
             Prefs().SetInt(PreferenceKey(copy, turn), turn);
@@ -214,6 +215,7 @@ TEST_F(TwoCopiesTest, TwoCopiesOnOneProfileCorruptNothing) {
         for (const auto& entry : std::filesystem::directory_iterator(profile.Path()))
             std::filesystem::remove_all(entry.path());
         std::vector<std::unique_ptr<ChildProcess>> copies;
+        copies.reserve(kCopies);
         for (int copy = 0; copy < kCopies; ++copy)
             copies.push_back(std::make_unique<ChildProcess>(
                 [this, copy](const ChildProcess::Tick& tick) { PlayAlongside(tick, copy); }));
@@ -245,14 +247,16 @@ TEST_F(TwoCopiesTest, TwoCopiesOnOneProfileCorruptNothing) {
     FirebaseBootstrap2::user() = CloudUser{.uid = uid};
     const auto stars = Await<Report>([](auto done) {
         CurrencyManagerSO::Instance().LoadStarsCurrencyFromFirestore(
-            [done](bool ok, std::string text) { done(Report(ok, text)); });
+            [done](bool ok, const std::string& text) { done(Report(ok, text)); });
     });
     EXPECT_TRUE(stars.first) << stars.second;
     EXPECT_EQ(CurrencyManagerSO::Instance().GetCurrentStars(), ledger.earned - ledger.paid);
     using Listing = std::pair<bool, std::vector<UnlockedSkillData>>;
     const auto listing = Await<Listing>([](auto done) {
         FirestoreManagerSO::Instance().GetAllUnlockedSkills(
-            [done](bool ok, std::string, std::vector<UnlockedSkillData> records) { done(Listing(ok, records)); });
+            [done](bool ok, const std::string&, const std::vector<UnlockedSkillData>& records) {
+                done(Listing(ok, records));
+            });
     });
     ASSERT_TRUE(listing.first);
     std::set<std::string> ids;

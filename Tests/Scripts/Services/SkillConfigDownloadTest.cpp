@@ -74,10 +74,10 @@ protected:
     bool Download(std::string url, std::string forceEtag = "", int version = 1) {
         std::optional<bool> result;
         StartTask(listener,
-                  [](FirebaseBootstrap& component, std::string address, std::string tag, int rcVersion,
+                  [](Handle<FirebaseBootstrap> component, std::string address, std::string tag, int rcVersion,
                      std::optional<bool>* done) -> Task<> {
-                      *done = co_await component.TryDownloadWithETag(std::move(address), std::move(tag), rcVersion);
-                  }(*bootstrap, std::move(url), std::move(forceEtag), version, &result));
+                      *done = co_await component->TryDownloadWithETag(std::move(address), std::move(tag), rcVersion);
+                  }(bootstrap, std::move(url), std::move(forceEtag), version, &result));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!result && std::chrono::steady_clock::now() < deadline) {
             Step();

@@ -33,6 +33,7 @@ protected:
 
     static std::vector<Handle<SkillData>> Slots() {
         std::vector<Handle<SkillData>> slots;
+        slots.reserve(Skills().ActiveSkills->Count());
         for (std::size_t slot = 0; slot < Skills().ActiveSkills->Count(); ++slot)
             slots.push_back((*Skills().ActiveSkills)[slot]);
         return slots;

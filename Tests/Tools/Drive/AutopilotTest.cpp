@@ -153,7 +153,7 @@ TEST(AutopilotTest, PlaysEveryMissionFromAnEmptyProfileToItsResult) {
         std::set<std::string> waiting = FreeRoamMissions();
         const std::size_t draws = waiting.size() * kDrawsPerMission;
         for (std::size_t draw = 0; draw < draws && !waiting.empty(); ++draw) {
-            const Autopilot::Outcome next = pilot.AwaitMission(kFreeRoamWait);
+            Autopilot::Outcome next = pilot.AwaitMission(kFreeRoamWait);
             ASSERT_TRUE(next) << next.reason;
             const std::string mission = next.reason;
             if (!waiting.contains(mission)) {
