@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(TargetStepsTest, AChaseIsWonByComingWithinReach) {
-    ChaseMissionStep& chase = Start<ChaseMissionStep>("Catch");
+    auto& chase = Start<ChaseMissionStep>("Catch");
     EXPECT_EQ(chase.StepInfo(), "Chase runner");
     const Handle<SceneObject> marker = chase.Marker();
     ASSERT_TRUE(marker);
@@ -73,7 +73,7 @@ TEST_F(TargetStepsTest, AChaseIsWonByComingWithinReach) {
 
 // The step goes with its mission once it completes, so only handles are read after that.
 TEST_F(TargetStepsTest, AChaseEndsWhenTheTargetGetsAway) {
-    ChaseMissionStep& chase = Start<ChaseMissionStep>("Escape");
+    auto& chase = Start<ChaseMissionStep>("Escape");
     const Handle<SceneObject> marker = chase.Marker();
     ASSERT_TRUE(marker);
     ASSERT_TRUE(RunUntil([&] { return log.Contains("is too far away"); }, 5));
@@ -90,7 +90,7 @@ TEST_F(TargetStepsTest, AChaseWhoseTargetIsGoneCompletes) {
 }
 
 TEST_F(TargetStepsTest, AbortingAChaseTakesItsMarkerAway) {
-    ChaseMissionStep& chase = Start<ChaseMissionStep>("Catch");
+    auto& chase = Start<ChaseMissionStep>("Catch");
     const Handle<SceneObject> marker = chase.Marker();
     ASSERT_TRUE(marker);
     MissionSequenceRunner::Instance()->EndMission(false);
@@ -100,7 +100,7 @@ TEST_F(TargetStepsTest, AbortingAChaseTakesItsMarkerAway) {
 }
 
 TEST_F(TargetStepsTest, InteractingCompletesAtTheRadiusAndWithoutATarget) {
-    InteractMissionStep& meet = Start<InteractMissionStep>("Meet");
+    auto& meet = Start<InteractMissionStep>("Meet");
     EXPECT_EQ(meet.StepInfo(), "Interact with runner");
     ASSERT_TRUE(meet.Marker());
     player->SetPosition({0, 0, 6.9f});

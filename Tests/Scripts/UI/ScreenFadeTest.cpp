@@ -15,7 +15,7 @@ protected:
         Step();
     }
 
-    ScreenFade::Callback Note(std::string name) {
+    ScreenFade::Callback Note(const std::string& name) {
         return [this, name](bool finished) { calls.push_back(name + (finished ? " done" : " cut")); };
     }
 

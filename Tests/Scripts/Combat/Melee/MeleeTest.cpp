@@ -39,7 +39,7 @@ protected:
     AttackExecution& Execution(AttackingLimb limb, Vec2 guestPosition = {1, 1}, float duration = 0) {
         SceneObject& object = Scenes().Create("Attack execution");
         object.SetPosition(attacker->Position());
-        AttackExecution& execution = object.AddComponent<AttackExecution>();
+        auto& execution = object.AddComponent<AttackExecution>();
         execution.AttackType = AttackType::AttackFromFront;
         AttackConfiguration blow("Blow", duration);
         blow.AttackingLimb = limb;

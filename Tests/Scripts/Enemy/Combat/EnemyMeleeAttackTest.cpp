@@ -41,10 +41,10 @@ TEST_F(EnemyMeleeBlowTest, ABlowReachesTwoMetresInItsConeAndHitsABackFromBehind)
         float knockback;
     };
     const Vec3 offCone = AngleAxis(20, kUp) * kForward * 2.0f;
-    for (const Case c : {Case{"facing at 2 m", {0, 0, 2}, 180, true, AttackType::AttackFromTheLeft, 0.25f},
-                         Case{"facing at 2.1 m", {0, 0, 2.1f}, 180, false, AttackType::None, 0},
-                         Case{"20 degrees off at 2 m", offCone, 180, false, AttackType::None, 0},
-                         Case{"back at 1.5 m", {0, 0, 1.5f}, 0, true, AttackType::AttackFromTheBack, -0.25f}}) {
+    for (const Case& c : {Case{"facing at 2 m", {0, 0, 2}, 180, true, AttackType::AttackFromTheLeft, 0.25f},
+                          Case{"facing at 2.1 m", {0, 0, 2.1f}, 180, false, AttackType::None, 0},
+                          Case{"20 degrees off at 2 m", offCone, 180, false, AttackType::None, 0},
+                          Case{"back at 1.5 m", {0, 0, 1.5f}, 0, true, AttackType::AttackFromTheBack, -0.25f}}) {
         SCOPED_TRACE(c.name);
         SceneObject& player = Spawn(fmt::format(R"({{"position": [{}, {}, {}], "rotation": [0, {}, 0], "components": {{
             "SimpleCharacter": {{"_maxHealth": 100}}, "BindTransform": {{"_transformVariable": "PlayerTransform"}}}}}})",

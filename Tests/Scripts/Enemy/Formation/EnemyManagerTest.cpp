@@ -23,6 +23,7 @@ protected:
 
     [[nodiscard]] std::vector<Vec3> Slots() const {
         std::vector<Vec3> slots;
+        slots.reserve(units.size());
         for (const Handle<Enemy>& unit : units)
             slots.push_back(unit->PointPosition());
         return slots;

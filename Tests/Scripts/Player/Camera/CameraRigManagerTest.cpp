@@ -20,14 +20,16 @@ protected:
         rig = &CameraRigManager::Instance();
     }
 
-    /// A rig whose transitions finish within a frame or two, unless the test slows them.
-    void SpawnFastRig(std::string_view fields = "") {
+    /// A rig whose transitions finish within a frame or two, swinging from 5 m/s up to `maxSwingSpeed`, with the
+    /// fastest rings `maxRings` and any further fields.
+    void SpawnFastRig(float maxSwingSpeed = 40, std::string_view maxRings = R"([{"Height": 5, "Radius": 10}])",
+                      std::string_view fields = "") {
         Restart(fmt::format(
             R"([{{"$type": "CameraRigManager", "$name": "CameraRig", "_player": "PlayerTransform", "_fovChangeRate": 10000,
             "_orbitsLerpingSpeed": 1000, "_minSwingFOV": 80, "_maxSwingFOV": 120, "_minSwingSpeed": 5,
-            "_maxSwingSpeed": 40, "_minSwingRigsConfig": [{{"Height": 1, "Radius": 2}}],
-            "_maxSwingRigsConfig": [{{"Height": 5, "Radius": 10}}] {}}}])",
-            fields));
+            "_maxSwingSpeed": {}, "_minSwingRigsConfig": [{{"Height": 1, "Radius": 2}}],
+            "_maxSwingRigsConfig": {} {}}}])",
+            maxSwingSpeed, maxRings, fields));
         SpawnRig();
     }
 
@@ -109,8 +111,7 @@ TEST_F(CameraRigManagerTest, WithTheAnchorSearchLoadedTheViewOpensToMostOfTheRea
 }
 
 TEST_F(CameraRigManagerTest, AnEmptySpeedRangeGivesTheNarrowestViewAndUnevenRingSetsTheSwingSet) {
-    SpawnFastRig(
-        R"(, "_maxSwingSpeed": 5, "_maxSwingRigsConfig": [], "_swingRigsConfig": [{"Height": 7, "Radius": 7}])");
+    SpawnFastRig(5, "[]", R"(, "_swingRigsConfig": [{"Height": 7, "Radius": 7}])");
     player->GetComponent<Rigidbody>()->SetVelocity({30, 0, 0});
     rig->StartDynamicSwingCamera();
     Run(0.2f);

@@ -38,7 +38,7 @@ protected:
     AttackExecution& Blow() {
         SceneObject& object = Scenes().Create("Attack execution");
         object.SetPosition(grunt->Position() - kForward * kAttackerDistance);
-        AttackExecution& execution = object.AddComponent<AttackExecution>();
+        auto& execution = object.AddComponent<AttackExecution>();
         execution.AttackType = AttackType::AttackFromFront;
         AttackConfiguration blow("Blow", 5);
         blow.GuestPosition = {2, 2};
