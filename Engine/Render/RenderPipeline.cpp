@@ -222,7 +222,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
         return quality.characterShadowDistance <= 0 || distance <= quality.characterShadowDistance ||
                !isCharacter(renderer);
     };
-    r.queue.Clear(*r.defaultMaterial);
+    r.queue.Clear(*r.defaultMaterial, quality.modelDetail);
     for (const Renderer* renderer : Renderer::All()) {
         if (!camera.cullingMask.Contains(renderer->Owner().GetLayer())) {
             ++_report.culledRenderers;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Json.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct BenchOptions {
     int frames = 600;
     /// One of Benchmark::ScenarioNames(); all of them when empty.
     std::string scenario;
+    /// When set, the last frame of each scenario is saved as SHOT-SCENARIO.png, to look at what was measured.
+    std::filesystem::path shot;
 };
 
 /// Runs the real game headless, one fresh game per scenario, and measures it while the player plays by input:

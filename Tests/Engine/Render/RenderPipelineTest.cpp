@@ -130,6 +130,16 @@ TEST_F(RenderPipelineTest, OnLowOnlyCharactersNearTheCameraCastShadows) {
     EXPECT_GT(shadowCalls(0), boxOnly) << "a near character on Low";
 }
 
+TEST_F(RenderPipelineTest, OnLowCharactersAreDrawnInASimplerForm) {
+    Spawn(R"({"template": "CourierModel", "position": [0, 0, -4]})");
+    const auto triangles = [this](int level) {
+        Quality().SetLevel(level);
+        Draw();
+        return Service<RenderPipeline>().Triangles();
+    };
+    EXPECT_LT(triangles(0), triangles(1) * 3 / 4);
+}
+
 TEST_F(RenderPipelineTest, EffectsAndTransparencyDrawWithoutErrors) {
     Spawn(R"({"components": {"LineRenderer": {"positions": [[0, 0, 0], [1, 3, 2], [2, 1, 4]], "isOutlined": true}}})");
     Spawn(R"({"position": [1, 1, 0], "components": {"MeshRenderer": {"mesh": "Sphere", "material": "Glass"}}})");
