@@ -5,6 +5,7 @@
 #include "Engine/Render/Billboards.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Gl/Gl.h"
+#include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Post/CustomPostProcessPass.h"
 #include "Engine/Render/Visibility/QualitySettings.h"
@@ -138,6 +139,27 @@ TEST_F(RenderPipelineTest, OnLowCharactersAreDrawnInASimplerForm) {
         return Service<RenderPipeline>().Triangles();
     };
     EXPECT_LT(triangles(0), triangles(1) * 3 / 4);
+}
+
+// The skinning that most meshes need reads only two bones a vertex: one whose vertices follow a third bone alone
+// must still be drawn where that bone is.
+TEST_F(RenderPipelineTest, AVertexFollowsEveryBoneItIsWeighedOn) {
+    MeshBuilder builder;
+    builder.color = Colors::kBlack;
+    builder.Box({}, Vec3(2));
+    MeshData data = builder.Take();
+    for (const std::string_view bone : {"A", "B", "C"})
+        data.bones.push_back({std::string(bone), {}});
+    for (Vertex& vertex : data.vertices) {
+        vertex.bones = {0, 1, 2, 0};
+        vertex.weights = {0, 0, 1, 0};
+    }
+    Mesh mesh(std::move(data));
+    SceneObject& body = Spawn(R"({"children": [{"name": "A", "position": [0, 0, -30]}, {"name": "B",
+                                  "position": [0, 0, -30]}, {"name": "C", "position": [0, 1, 0]}]})");
+    body.AddComponent<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& renderer) { renderer.mesh = &mesh; });
+    Draw();
+    EXPECT_LT(Brightness(kWindowSize / 2), 60);
 }
 
 TEST_F(RenderPipelineTest, EffectsAndTransparencyDrawWithoutErrors) {
