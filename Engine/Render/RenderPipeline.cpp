@@ -224,7 +224,8 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     };
     r.queue.Clear(*r.defaultMaterial, quality.modelDetail);
     for (const Renderer* renderer : Renderer::All()) {
-        if (!camera.cullingMask.Contains(renderer->Owner().GetLayer())) {
+        if (!camera.cullingMask.Contains(renderer->Owner().GetLayer()) ||
+            (renderer->isFineDetail && !quality.hasFineDetail)) {
             ++_report.culledRenderers;
             continue;
         }
