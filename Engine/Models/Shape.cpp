@@ -9,8 +9,26 @@ constexpr std::array kKinds{"box", "ball", "cylinder", "torus", "lathe", "loft",
 constexpr int kMostCuts = 64;
 constexpr int kMostCopies = 256;
 /// However low the detail, a round shape keeps this many sides, or all it has when it has fewer: enough to read as
-/// round once inked.
+/// round once inked. Shapes no thicker than a finger may go down to three, which nobody counts at their size.
 constexpr int kLeastSimplifiedSides = 5;
+constexpr int kLeastThinSides = 3;
+constexpr float kThinRadius = 0.03f;
+
+/// The largest radius around the shape's axis, as written, in metres.
+float LargestRadius(const Shape& shape) {
+    float radius = 0;
+    if (shape.ball)
+        radius = std::max({shape.ball->x, shape.ball->y, shape.ball->z});
+    if (shape.cylinder)
+        radius = shape.cylinder->x;
+    if (shape.torus)
+        radius = shape.torus->x + shape.torus->y;
+    for (const Vec2 point : shape.lathe)
+        radius = std::max(radius, point.x);
+    for (const std::vector<float>& ring : shape.loft)
+        radius = std::max({radius, ring[3], ring.back()});
+    return radius * std::max({shape.scale.x, shape.scale.y, shape.scale.z});
+}
 
 int Fewer(int count, float detail, int least) {
     return std::min(count, std::max(least, RoundToInt(static_cast<float>(count) * detail)));
@@ -32,7 +50,8 @@ std::optional<std::string> FindFault(const Shape& shape, const Json& json) {
 }
 
 Surface BuildUntapered(const Shape& shape, float detail) {
-    const Section section{Fewer(shape.sides, detail, kLeastSimplifiedSides), shape.square, shape.arc};
+    const int least = LargestRadius(shape) <= kThinRadius ? kLeastThinSides : kLeastSimplifiedSides;
+    const Section section{Fewer(shape.sides, detail, least), shape.square, shape.arc};
     if (shape.box)
         return BoxSurface(*shape.box, shape.round, Fewer(kBevelSteps, detail, 1));
     if (shape.ball)
