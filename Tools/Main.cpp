@@ -105,7 +105,8 @@ void AddPlayVerbs(CommandLine& line, ToolArguments& arguments) {
         .AddSize("--size", bench.width, bench.height, "The picture's size; 960x540 by default")
         .Add("--quality", bench.quality, "A quality level: Low, Medium, High or Ultra")
         .Add("--frames", bench.frames, "Frames measured in each scenario")
-        .Add("--scenario", bench.scenario, "Only this scenario: swing, fight or swing_4x");
+        .Add("--scenario", bench.scenario, "Only this scenario: swing, fight or swing_4x")
+        .Add("--shot", bench.shot, "Saves each scenario's last frame as SHOT-SCENARIO.png");
 }
 
 /// Adds the export verbs and answers their group, for the caller to ask which one was chosen.

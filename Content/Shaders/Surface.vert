@@ -1,5 +1,6 @@
 // Meshes, instanced: each instance brings the rows of its object-to-world matrix, a tint and its street glow.
-// Skinned meshes bring one identity instance and the rows of their bones' matrices.
+// Skinned meshes bring one identity instance and the rows of their bones' matrices; most vertices follow one or two
+// bones, and only meshes that have vertices on more are drawn with FOUR_BONES.
 #include "Frame.glsl"
 
 layout(location = 0) in vec3 position;
@@ -18,13 +19,23 @@ layout(location = 11) in vec4 instanceExtra;
 #ifdef SKINNED
 uniform vec4 boneRows[192];
 
-vec3 skin(vec4 point) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        int b = int(bones[i]) * 3;
-        sum += weights[i] * vec3(dot(boneRows[b], point), dot(boneRows[b + 1], point), dot(boneRows[b + 2], point));
+// The vertex's bones blended into one matrix, which then moves both the point and its normal: each bone row is read
+// once.
+vec4 skinRows[3];
+
+void blendBones() {
+    for (int row = 0; row < 3; ++row) {
+        skinRows[row] = weights[0] * boneRows[int(bones[0]) * 3 + row];
+        skinRows[row] += weights[1] * boneRows[int(bones[1]) * 3 + row];
+#ifdef FOUR_BONES
+        skinRows[row] += weights[2] * boneRows[int(bones[2]) * 3 + row];
+        skinRows[row] += weights[3] * boneRows[int(bones[3]) * 3 + row];
+#endif
     }
-    return sum;
+}
+
+vec3 skin(vec4 point) {
+    return vec3(dot(skinRows[0], point), dot(skinRows[1], point), dot(skinRows[2], point));
 }
 #endif
 
@@ -37,6 +48,7 @@ out float vStreetGlow;
 
 void main() {
 #ifdef SKINNED
+    blendBones();
     vec3 local = skin(vec4(position, 1.0));
     vec3 localNormal = skin(vec4(normal, 0.0));
 #else

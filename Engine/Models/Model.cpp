@@ -27,7 +27,7 @@ class Assembler {
 public:
     enum class Goal { Mesh, FaultsOnly };
 
-    Assembler(const Model& model, Goal goal) : _goal(goal) {
+    Assembler(const Model& model, Goal goal, float detail = 1) : _goal(goal), _detail(detail) {
         if (model.avatar) {
             for (const auto& [bone, name] : kEnumerators<HumanBone>)
                 mesh.bones.push_back({std::string(name), {model.avatar->RestPosition(bone)}});
@@ -59,7 +59,8 @@ private:
             setting.bones = shape.bones;
             setting.blend = shape.blend;
         }
-        const ShadedSurface surface = _goal == Goal::Mesh ? Shade(shape.BuildSurface(), shape.crease) : ShadedSurface{};
+        const ShadedSurface surface =
+            _goal == Goal::Mesh ? Shade(shape.BuildSurface(_detail), shape.crease) : ShadedSurface{};
         const Mat4 flip = Transform{.scale = {-1, 1, 1}}.Matrix();
         for (const Mat4& placement : shape.Placements())
             for (const bool isMirrored : {false, true}) {
@@ -128,6 +129,7 @@ private:
     }
 
     Goal _goal;
+    float _detail;
     std::set<const Model*> _open;
 };
 
@@ -148,6 +150,17 @@ void Model::OnLoaded(ContentReader& reader) {
 
 MeshData Model::Build() const {
     return Assembler(*this, Assembler::Goal::Mesh).mesh;
+}
+
+const Mesh& Model::Simplified(float detail) const {
+    if (detail >= 1 || Revision() != 0)
+        return *this;
+    if (!_simpler || _simpler->detail != detail) {
+        auto mesh = std::make_unique<Mesh>(Assembler(*this, Assembler::Goal::Mesh, detail).mesh);
+        mesh->SetName(Name());
+        _simpler = SimplerForm{detail, std::move(mesh)};
+    }
+    return *_simpler->mesh;
 }
 
 } // namespace varnel

@@ -16,9 +16,19 @@ public:
     OrderedMap<std::string, Vec3> joints;
 
     void OnLoaded(ContentReader& reader) override;
+    /// Built from the same shapes with fewer sides, steps and bevels, on the same bones, when first asked for at
+    /// that detail. A model whose data was set by hand has no simpler form.
+    [[nodiscard]] const Mesh& Simplified(float detail) const override;
 
 private:
+    struct SimplerForm {
+        float detail = 1;
+        std::unique_ptr<Mesh> mesh;
+    };
+
     [[nodiscard]] MeshData Build() const override;
+
+    mutable std::optional<SimplerForm> _simpler;
 
     VARNEL_CLASS(Model, Mesh, shapes, avatar, joints)
 };

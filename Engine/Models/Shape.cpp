@@ -8,6 +8,31 @@ namespace {
 constexpr std::array kKinds{"box", "ball", "cylinder", "torus", "lathe", "loft", "outline", "group", "model"};
 constexpr int kMostCuts = 64;
 constexpr int kMostCopies = 256;
+/// However low the detail, a round shape keeps this many sides, or all it has when it has fewer: enough to read as
+/// round once inked. Shapes no thicker than a finger may go down to three, which nobody counts at their size.
+constexpr int kLeastSimplifiedSides = 5;
+constexpr int kLeastThinSides = 3;
+constexpr float kThinRadius = 0.03f;
+
+/// The largest radius around the shape's axis, as written, in metres.
+float LargestRadius(const Shape& shape) {
+    float radius = 0;
+    if (shape.ball)
+        radius = std::max({shape.ball->x, shape.ball->y, shape.ball->z});
+    if (shape.cylinder)
+        radius = shape.cylinder->x;
+    if (shape.torus)
+        radius = shape.torus->x + shape.torus->y;
+    for (const Vec2 point : shape.lathe)
+        radius = std::max(radius, point.x);
+    for (const std::vector<float>& ring : shape.loft)
+        radius = std::max({radius, ring[3], ring.back()});
+    return radius * std::max({shape.scale.x, shape.scale.y, shape.scale.z});
+}
+
+int Fewer(int count, float detail, int least) {
+    return std::min(count, std::max(least, RoundToInt(static_cast<float>(count) * detail)));
+}
 
 std::optional<std::string> FindFault(const Shape& shape, const Json& json) {
     const auto isRing = [](const std::vector<float>& ring) { return ring.size() == 4 || ring.size() == 5; };
@@ -24,10 +49,11 @@ std::optional<std::string> FindFault(const Shape& shape, const Json& json) {
     return std::nullopt;
 }
 
-Surface BuildUntapered(const Shape& shape) {
-    const Section section{shape.sides, shape.square, shape.arc};
+Surface BuildUntapered(const Shape& shape, float detail) {
+    const int least = LargestRadius(shape) <= kThinRadius ? kLeastThinSides : kLeastSimplifiedSides;
+    const Section section{Fewer(shape.sides, detail, least), shape.square, shape.arc};
     if (shape.box)
-        return BoxSurface(*shape.box, shape.round);
+        return BoxSurface(*shape.box, shape.round, Fewer(kBevelSteps, detail, 1));
     if (shape.ball)
         return BallSurface(*shape.ball, section);
     if (shape.cylinder)
@@ -44,13 +70,13 @@ Surface BuildUntapered(const Shape& shape) {
     rings.reserve(shape.loft.size());
     for (const std::vector<float>& ring : shape.loft)
         rings.push_back({{ring[0], ring[1], ring[2]}, {ring[3], ring.back()}});
-    return LoftSurface(rings, shape.steps, shape.round, section);
+    return LoftSurface(rings, Fewer(shape.steps, detail, 1), shape.round, section);
 }
 
 } // namespace
 
-Surface Shape::BuildSurface() const {
-    Surface surface = BuildUntapered(*this);
+Surface Shape::BuildSurface(float detail) const {
+    Surface surface = BuildUntapered(*this, detail);
     Taper(surface, taper);
     return surface;
 }

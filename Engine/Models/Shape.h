@@ -54,8 +54,9 @@ struct Shape {
     std::vector<std::string> bones;
     float blend = 0.06f;
 
-    /// Before it is placed; empty for a group or a model.
-    [[nodiscard]] Surface BuildSurface() const;
+    /// Before it is placed; empty for a group or a model. Below a `detail` of 1, round shapes have that share of
+    /// their sides and steps, and rounded edges fewer bevels.
+    [[nodiscard]] Surface BuildSurface(float detail = 1) const;
     [[nodiscard]] std::vector<Mat4> Placements() const;
 
     /// A shape that makes no sense is reported and left empty.

@@ -9,7 +9,6 @@ namespace {
 using Ring = std::vector<Vec3>;
 
 constexpr float kQuarterTurn = 90;
-constexpr int kBevelSteps = 2;
 constexpr float kWeldsPerMetre = 20000;
 constexpr float kLeastDoubleArea = 1e-9f;
 
@@ -140,10 +139,10 @@ struct Weld {
 
 } // namespace
 
-Surface BoxSurface(Vec3 size, float cornerRadius) {
+Surface BoxSurface(Vec3 size, float cornerRadius, int bevelSteps) {
     const float radius = Clamp(cornerRadius, 0, std::min({size.x, size.y, size.z}) / 2);
     const Vec3 inner = size / 2.0f - radius;
-    const int steps = radius > 0 ? kBevelSteps : 1;
+    const int steps = radius > 0 ? std::max(bevelSteps, 1) : 1;
     std::vector<Ring> rings;
     for (const float half : {-1.0f, 1.0f})
         for (int step = 0; step <= steps; ++step) {

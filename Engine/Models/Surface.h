@@ -37,8 +37,11 @@ struct ShadedSurface {
     std::vector<std::uint32_t> indices;
 };
 
+/// Cuts across each rounded edge of a box.
+inline constexpr int kBevelSteps = 2;
+
 // All are centred on the origin, with y as their axis, unless their points say otherwise.
-[[nodiscard]] Surface BoxSurface(Vec3 size, float cornerRadius);
+[[nodiscard]] Surface BoxSurface(Vec3 size, float cornerRadius, int bevelSteps = kBevelSteps);
 [[nodiscard]] Surface BallSurface(Vec3 radii, const Section& section);
 [[nodiscard]] Surface TorusSurface(float radius, float thickness, const Section& section);
 /// `profile` is (radius, height) from the bottom up; both ends are closed.

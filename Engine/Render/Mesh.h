@@ -51,6 +51,9 @@ public:
     [[nodiscard]] virtual Bounds LocalBounds() const;
     /// Changes with every SetData.
     [[nodiscard]] int Revision() const { return _revision; }
+    /// The form to draw where a quality level asks for `detail` (0..1) of what the mesh has: the mesh itself unless
+    /// it can build a simpler one. Lives as long as the mesh.
+    [[nodiscard]] virtual const Mesh& Simplified(float /*detail*/) const { return *this; }
 
 protected:
     [[nodiscard]] virtual MeshData Build() const { return {}; }

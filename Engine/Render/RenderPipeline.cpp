@@ -222,9 +222,10 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
         return quality.characterShadowDistance <= 0 || distance <= quality.characterShadowDistance ||
                !isCharacter(renderer);
     };
-    r.queue.Clear(*r.defaultMaterial);
+    r.queue.Clear(*r.defaultMaterial, quality.modelDetail);
     for (const Renderer* renderer : Renderer::All()) {
-        if (!camera.cullingMask.Contains(renderer->Owner().GetLayer())) {
+        if (!camera.cullingMask.Contains(renderer->Owner().GetLayer()) ||
+            (renderer->isFineDetail && !quality.hasFineDetail)) {
             ++_report.culledRenderers;
             continue;
         }

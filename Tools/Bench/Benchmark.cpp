@@ -175,6 +175,8 @@ struct Samples {
     /// Processor time: of the simulation, and of drawing in all threads, the software rasteriser's included.
     std::vector<double> simulationProcessor;
     std::vector<double> drawingProcessor;
+    /// Of drawing on the game's own thread alone: what the software rasteriser's threads wait on.
+    std::vector<double> drawingThread;
     std::vector<double> physics;
     std::vector<double> frames;
     std::vector<double> drawCalls;
@@ -189,6 +191,7 @@ Json Summary(const Samples& samples) {
     summary.Set("sim_ms_p99", Percentile(samples.simulation, 0.99));
     summary.Set("sim_cpu_ms_median", Percentile(samples.simulationProcessor, 0.5));
     summary.Set("draw_cpu_ms_median", Percentile(samples.drawingProcessor, 0.5));
+    summary.Set("draw_thread_cpu_ms_median", Percentile(samples.drawingThread, 0.5));
     summary.Set("physics_ms_median", Percentile(samples.physics, 0.5));
     summary.Set("frame_ms_median", Percentile(samples.frames, 0.5));
     summary.Set("frame_ms_p99", Percentile(samples.frames, 0.99));
@@ -234,14 +237,17 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
         const double simulation = MillisecondsSince(start);
         const double simulationProcessor = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
         const double processBefore = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double drawingThreadBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         session.Draw();
         window.WaitForGpu();
         const double drawingProcessor = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+        const double drawingThread = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - drawingThreadBefore;
         if (frame < 0)
             continue;
         samples.simulation.push_back(simulation);
         samples.simulationProcessor.push_back(simulationProcessor);
         samples.drawingProcessor.push_back(drawingProcessor);
+        samples.drawingThread.push_back(drawingThread);
         samples.physics.push_back(
             std::chrono::duration<double, std::milli>(Physics::TimeSpent() - physicsBefore).count());
         samples.frames.push_back(MillisecondsSince(start));
@@ -249,6 +255,8 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
         samples.triangles.push_back(Service<RenderPipeline>().Triangles());
         samples.allocations.push_back(allocations.Count());
     }
+    if (!options.shot.empty())
+        driver.Run(fmt::format("shot {}-{}.png", options.shot.string(), scenario.name));
     run.summary = Summary(samples);
     run.summary.Set("buildings", static_cast<double>(BuildingCount()));
     const Vec3 travelled = PlayerPosition() - start;
@@ -287,20 +295,21 @@ Json Benchmark::Run() const {
 }
 
 std::string Benchmark::Table(const Json& results) {
-    std::string table = fmt::format("{:<10} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9} {:>9} {:>6} {:>6} {:>7} {:>9}\n",
+    std::string table = fmt::format("{:<10} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9} {:>9} {:>9} {:>6} {:>6} {:>7} {:>9}\n",
                                     "scenario", "sim ms", "sim p99", "sim cpu", "physics", "frame ms", "frame p99",
-                                    "draw cpu", "draws", "fps", "allocs", "buildings");
+                                    "draw cpu", "own cpu", "draws", "fps", "allocs", "buildings");
     for (const auto& [name, scenario] : results.AsObject()) {
         if (!scenario.IsObject())
             continue;
-        table += fmt::format("{:<10} {:>8.3f} {:>8.3f} {:>8.3f} {:>8.3f} {:>9.2f} {:>9.2f} {:>9.2f} {:>6} {:>6.1f} "
-                             "{:>7.1f} {:>9}\n",
-                             name, scenario["sim_ms_median"].AsNumber(), scenario["sim_ms_p99"].AsNumber(),
-                             scenario["sim_cpu_ms_median"].AsNumber(), scenario["physics_ms_median"].AsNumber(),
-                             scenario["frame_ms_median"].AsNumber(), scenario["frame_ms_p99"].AsNumber(),
-                             scenario["draw_cpu_ms_median"].AsNumber(), scenario["draw_calls"].AsNumber(),
-                             scenario["fps"].AsNumber(), scenario["allocations_per_frame"].AsNumber(),
-                             scenario["buildings"].AsNumber());
+        table +=
+            fmt::format("{:<10} {:>8.3f} {:>8.3f} {:>8.3f} {:>8.3f} {:>9.2f} {:>9.2f} {:>9.2f} {:>9.2f} {:>6} {:>6.1f} "
+                        "{:>7.1f} {:>9}\n",
+                        name, scenario["sim_ms_median"].AsNumber(), scenario["sim_ms_p99"].AsNumber(),
+                        scenario["sim_cpu_ms_median"].AsNumber(), scenario["physics_ms_median"].AsNumber(),
+                        scenario["frame_ms_median"].AsNumber(), scenario["frame_ms_p99"].AsNumber(),
+                        scenario["draw_cpu_ms_median"].AsNumber(), scenario["draw_thread_cpu_ms_median"].AsNumber(),
+                        scenario["draw_calls"].AsNumber(), scenario["fps"].AsNumber(),
+                        scenario["allocations_per_frame"].AsNumber(), scenario["buildings"].AsNumber());
     }
     table += fmt::format("boot {:.2f} s, peak memory {:.0f} MB, at {} on {}\n", results["boot_s"].AsNumber(),
                          results["peak_rss_mb"].AsNumber(), results["size"].AsString(), results["quality"].AsString());

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Json.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct BenchOptions {
     int frames = 600;
     /// One of Benchmark::ScenarioNames(); all of them when empty.
     std::string scenario;
+    /// When set, the last frame of each scenario is saved as SHOT-SCENARIO.png, to look at what was measured.
+    std::filesystem::path shot;
 };
 
 /// Runs the real game headless, one fresh game per scenario, and measures it while the player plays by input:
@@ -23,7 +26,8 @@ struct BenchOptions {
 ///   fight     twelve enemies of every kind around the player, who attacks by input;
 ///   swing_4x  the swing in a city with four times the buildings, on the same streets.
 /// Frames are drawn and finished one by one, so what is measured is what a player's frame costs. The processor
-/// times ("sim_cpu_ms_median", "draw_cpu_ms_median", the latter over all threads) compare runs on a busy machine,
+/// times ("sim_cpu_ms_median", "draw_cpu_ms_median" over all threads, "draw_thread_cpu_ms_median" on the game's own
+/// thread, where a software rasteriser shades vertices while its own threads wait) compare runs on a busy machine,
 /// where the wall-clock figures do not. The peak memory is that of the hungriest game: memory an ended game freed
 /// goes back to the system before the next one starts.
 class Benchmark {

@@ -16,8 +16,9 @@ bool InCasterOrder(const SurfaceItem& a, const SurfaceItem& b) {
 
 } // namespace
 
-void FrameQueue::Clear(const Material& defaultMaterial) {
+void FrameQueue::Clear(const Material& defaultMaterial, float modelDetail) {
     _defaultMaterial = &defaultMaterial;
+    _modelDetail = modelDetail;
     _opaque.clear();
     _casters.clear();
     _transparent.clear();
@@ -35,7 +36,8 @@ void FrameQueue::AddMesh(const Renderer& renderer, const Mesh& mesh, std::span<c
     const bool isOpaque = material->blend == BlendMode::Opaque;
     const Mat4 toWorld = pose.empty() ? renderer.Owner().WorldTransform().Matrix() : Mat4(1);
     const float streetGlow = renderer.lightmapIndex == Renderer::kNoLightmap ? 0.0f : 1.0f;
-    const SurfaceItem item{&mesh, material, pose, MeshInstance::Of(toWorld, renderer.tint, streetGlow), _distance};
+    const SurfaceItem item{&mesh.Simplified(_modelDetail), material, pose,
+                           MeshInstance::Of(toWorld, renderer.tint, streetGlow), _distance};
     if (_isVisible)
         (isOpaque ? _opaque : _transparent).push_back(item);
     if (_castsShadow && isOpaque && renderer.castsShadows)

@@ -21,8 +21,9 @@ struct SurfaceItem {
 /// A frame's draws, gathered from the renderers. Its lists keep their memory from frame to frame.
 class FrameQueue : public DrawQueue {
 public:
-    /// Empties the lists. `defaultMaterial` stands in for renderers without one.
-    void Clear(const Material& defaultMaterial);
+    /// Empties the lists. `defaultMaterial` stands in for renderers without one; meshes are drawn in their simplified
+    /// form for `modelDetail` (see Mesh::Simplified).
+    void Clear(const Material& defaultMaterial, float modelDetail = 1);
     /// What the next renderer's meshes go to: the picture, the sun's shadow, or both.
     void SetTarget(bool isVisible, bool castsShadow, float distance);
 
@@ -39,6 +40,7 @@ public:
 
 private:
     const Material* _defaultMaterial = nullptr;
+    float _modelDetail = 1;
     bool _isVisible = false;
     bool _castsShadow = false;
     float _distance = 0;

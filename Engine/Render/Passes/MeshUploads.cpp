@@ -39,6 +39,8 @@ MeshUploads::Upload& MeshUploads::Get(const Mesh& mesh) {
         upload.geometry.SetVertices(data.vertices);
         upload.geometry.SetIndices(data.indices);
         upload.indexCount = data.indices.size();
+        upload.hasFourBones = std::ranges::any_of(
+            data.vertices, [](const Vertex& vertex) { return vertex.weights.z != 0 || vertex.weights.w != 0; });
         upload.revision = mesh.Revision();
     }
     return upload;

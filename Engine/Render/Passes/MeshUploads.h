@@ -25,6 +25,8 @@ public:
         Gl::Geometry geometry;
         std::size_t indexCount = 0;
         int revision = 0;
+        /// Some vertex follows more than two bones.
+        bool hasFourBones = false;
     };
 
     /// Uploads it when needed.

@@ -10,9 +10,11 @@ namespace {
 constexpr std::string_view kStandard = "Standard";
 constexpr std::string_view kShadowFragment = "Shadow.frag";
 constexpr std::string_view kSkinned = "SKINNED";
+constexpr std::string_view kFourBones = "FOUR_BONES";
+constexpr std::size_t kSkinnings = 3;
 
-std::size_t VariantIndex(SurfaceStage stage, bool isSkinned) {
-    return static_cast<std::size_t>(stage) * 2 + (isSkinned ? 1 : 0);
+std::size_t VariantIndex(SurfaceStage stage, std::size_t skinning) {
+    return static_cast<std::size_t>(stage) * kSkinnings + skinning;
 }
 
 bool SameRun(const SurfaceItem& a, const SurfaceItem& b, SurfaceStage stage) {
@@ -56,20 +58,20 @@ const Shader* SurfaceDrawer::ShaderOf(const Material& material) {
 
 void SurfaceDrawer::Draw(std::span<const SurfaceItem> items, SurfaceStage stage, const FrameUniforms& frame) {
     const Material* lastMaterial = nullptr;
-    std::optional<bool> lastSkinned;
+    std::optional<Skinning> lastSkinning;
     for (std::size_t first = 0; first < items.size();) {
         std::size_t end = first + 1;
         while (end < items.size() && SameRun(items[first], items[end], stage))
             ++end;
         const SurfaceItem& item = items[first];
-        const bool isSkinned = item.IsSkinned();
+        const Skinning skinning = SkinningOf(item);
         const bool isNewMaterial = stage == SurfaceStage::Lit
                                        ? item.material != lastMaterial
                                        : !lastMaterial || item.material->isDoubleSided != lastMaterial->isDoubleSided;
-        if (isNewMaterial || lastSkinned != isSkinned) {
-            Begin(ProgramFor(*item.material, stage, isSkinned), *item.material, stage, frame);
+        if (isNewMaterial || lastSkinning != skinning) {
+            Begin(ProgramFor(*item.material, stage, skinning), *item.material, stage, frame);
             lastMaterial = item.material;
-            lastSkinned = isSkinned;
+            lastSkinning = skinning;
         }
         DrawRun(items.subspan(first, end - first));
         first = end;
@@ -81,19 +83,27 @@ void SurfaceDrawer::Sweep() {
     std::erase_if(_byMaterial, [](const auto& entry) { return entry.first.Resolve() == nullptr; });
 }
 
-const Gl::Program& SurfaceDrawer::ProgramFor(const Material& material, SurfaceStage stage, bool isSkinned) {
+SurfaceDrawer::Skinning SurfaceDrawer::SkinningOf(const SurfaceItem& item) {
+    if (!item.IsSkinned())
+        return Skinning::None;
+    return _meshes.Get(*item.mesh).hasFourBones ? Skinning::FourBones : Skinning::TwoBones;
+}
+
+const Gl::Program& SurfaceDrawer::ProgramFor(const Material& material, SurfaceStage stage, Skinning skinning) {
     Programs& programs = _byMaterial[material.Id()];
     if (programs.shader != material.shader || programs.keywords != material.keywords) {
         programs = {material.shader, material.keywords, {}};
     }
-    const Gl::Program*& variant = programs.variants[VariantIndex(stage, isSkinned)];
+    const Gl::Program*& variant = programs.variants[VariantIndex(stage, static_cast<std::size_t>(skinning))];
     if (!variant) {
         const Shader* shader = ShaderOf(material);
         const std::string vertex = shader ? shader->vertex : "Surface.vert";
         std::vector<std::string> defines =
             stage == SurfaceStage::Shadow ? std::vector<std::string>{} : material.keywords;
-        if (isSkinned)
+        if (skinning != Skinning::None)
             defines.emplace_back(kSkinned);
+        if (skinning == Skinning::FourBones)
+            defines.emplace_back(kFourBones);
         const std::string fragment = stage == SurfaceStage::Shadow         ? std::string(kShadowFragment)
                                      : shader && !shader->fragment.empty() ? shader->fragment
                                                                            : std::string("Standard.frag");

@@ -11,7 +11,8 @@ namespace varnel {
 enum class SurfaceStage { Lit, Shadow };
 
 /// Draws lists of surfaces with their materials' shaders. Runs of the same mesh and material that are not skinned
-/// take one instanced draw call. Programs are compiled when a material is first drawn, for its keywords.
+/// take one instanced draw call. Programs are compiled when a material is first drawn, for its keywords and for how
+/// many bones a vertex follows.
 class SurfaceDrawer {
 public:
     /// Only opaque items may be drawn as shadow.
@@ -22,14 +23,17 @@ public:
     [[nodiscard]] static const Shader* ShaderOf(const Material& material);
 
 private:
+    /// Not skinned, on up to two bones a vertex, on up to four.
+    enum class Skinning { None, TwoBones, FourBones };
     struct Programs {
         Handle<Shader> shader;
         std::vector<std::string> keywords;
-        /// Indexed by stage and whether it is skinned.
-        std::array<const Gl::Program*, 4> variants{};
+        /// Indexed by stage and skinning.
+        std::array<const Gl::Program*, 6> variants{};
     };
 
-    [[nodiscard]] const Gl::Program& ProgramFor(const Material& material, SurfaceStage stage, bool isSkinned);
+    [[nodiscard]] Skinning SkinningOf(const SurfaceItem& item);
+    [[nodiscard]] const Gl::Program& ProgramFor(const Material& material, SurfaceStage stage, Skinning skinning);
     [[nodiscard]] const Gl::Program& Compile(std::string_view vertex, std::string_view fragment,
                                              std::vector<std::string> defines);
     void Begin(const Gl::Program& program, const Material& material, SurfaceStage stage, const FrameUniforms& frame);

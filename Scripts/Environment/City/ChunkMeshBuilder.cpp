@@ -90,6 +90,14 @@ MeshData ChunkMeshBuilder::Build(const CityChunk& chunk, ChunkDetail detail) {
     return _builder.Take();
 }
 
+MeshData ChunkMeshBuilder::BuildRoofFurniture(const CityChunk& chunk) {
+    for (const BlockPlan* block : chunk.blocks)
+        for (const BuildingPlan& building : block->buildings)
+            for (const BuildingTier& tier : building.tiers)
+                RoofFurniture(building, tier);
+    return _builder.Take();
+}
+
 void ChunkMeshBuilder::Ground(const Footprint& area, float height, Color color) {
     const Vec2 min = area.min;
     const Vec2 max = area.Max();
@@ -123,8 +131,6 @@ void ChunkMeshBuilder::Building(const BuildingPlan& building, ChunkDetail detail
         if (detail == ChunkDetail::Silhouette)
             continue;
         Parapet(storeys);
-        if (detail == ChunkDetail::Full)
-            RoofFurniture(building, storeys);
     }
 }
 

@@ -7,7 +7,7 @@ namespace varnel {
 
 /// How much of a chunk its mesh shows, nearest first.
 enum class ChunkDetail {
-    /// Everything: roof furniture, lamps, road markings, plaza furnishings.
+    /// Lamps, road markings and plaza furnishings; roof furniture comes as a mesh of its own.
     Full,
     /// Buildings with parapets and shop fronts, kerbs and crossings.
     Plain,
@@ -35,6 +35,9 @@ public:
     ChunkMeshBuilder(const CityPlan& plan, const CityLayout& layout, Vec3 origin);
 
     [[nodiscard]] MeshData Build(const CityChunk& chunk, ChunkDetail detail);
+    /// The tanks, vents and antennas on the chunk's roofs, which the full level shows as a fine detail: hidden behind
+    /// parapets from the street, they are over half of its triangles.
+    [[nodiscard]] MeshData BuildRoofFurniture(const CityChunk& chunk);
 
 private:
     void Ground(const Footprint& area, float height, Color color);

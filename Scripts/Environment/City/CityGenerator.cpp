@@ -88,14 +88,21 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
     root.SetLocalPosition({center.x, 0, center.y});
 
     std::vector<Handle<SceneObject>> models;
-    for (int level = 0; level < kChunkDetailCount; ++level) {
-        SceneObject& model = root.CreateChild(fmt::format("LOD{}", level));
+    const auto addRenderer = [&](SceneObject& model, MeshData mesh) -> MeshRenderer& {
         auto& renderer = model.AddComponent<MeshRenderer>();
         renderer.material = plan->material;
         // The street glow of lamps and shop fronts, which the day-night clock switches with the lightmaps.
         renderer.lightmapIndex = kStreetGlowLightmap;
+        renderer.SetOwnMesh(std::move(mesh));
+        return renderer;
+    };
+    for (int level = 0; level < kChunkDetailCount; ++level) {
+        SceneObject& model = root.CreateChild(fmt::format("LOD{}", level));
         ChunkMeshBuilder builder(*plan, _layout, root.Position());
-        renderer.SetOwnMesh(builder.Build(chunk, static_cast<ChunkDetail>(level)));
+        const auto detail = static_cast<ChunkDetail>(level);
+        addRenderer(model, builder.Build(chunk, detail));
+        if (detail == ChunkDetail::Full)
+            addRenderer(model.CreateChild("RoofFurniture"), builder.BuildRoofFurniture(chunk)).isFineDetail = true;
         models.emplace_back(&model);
         if (lightmapParents)
             lightmapParents->Add(&model);

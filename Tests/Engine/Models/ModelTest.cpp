@@ -59,6 +59,25 @@ TEST_F(ModelTest, AMirroredLimbBendsWithTheBonesOfItsOwnSide) {
     }
 }
 
+TEST_F(ModelTest, ASimplerFormHasFewerTrianglesOnTheSameBonesAndShape) {
+    const Model& model = *Assets().Create<Model>(Json::Parse(R"({"avatar": {}, "shapes": [
+        {"loft": [[0, 1.4, 0, 0.1], [0, 1, 0, 0.2], [0, 0.6, 0, 0.1]], "sides": 16, "steps": 3,
+         "bones": ["Spine", "Chest"]},
+        {"box": [0.3, 0.2, 0.2], "round": 0.05, "at": [0, 1.6, 0], "bones": ["Head"]}]})"));
+    EXPECT_EQ(&model.Simplified(1), &model);
+    const Mesh& simpler = model.Simplified(0.5f);
+    EXPECT_EQ(&model.Simplified(0.5f), &simpler) << "built once";
+    const MeshData& full = model.Data();
+    const MeshData& less = simpler.Data();
+    EXPECT_LT(less.indices.size(), full.indices.size() * 6 / 10);
+    EXPECT_EQ(less.bones.size(), full.bones.size());
+    const Bounds fullBounds = full.ComputeBounds();
+    const Bounds lessBounds = less.ComputeBounds();
+    EXPECT_LT(Distance(fullBounds.Min(), lessBounds.Min()) + Distance(fullBounds.Max(), lessBounds.Max()), 0.05f);
+    for (const Vertex& vertex : less.vertices)
+        EXPECT_NE(less.bones[vertex.bones[0]].name, "Hips") << "each part keeps the bones it was given";
+}
+
 TEST_F(ModelTest, FaultsAreReportedAndTheRestIsBuilt) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"color": "red"})", "exactly one of"},

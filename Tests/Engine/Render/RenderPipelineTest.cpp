@@ -5,6 +5,7 @@
 #include "Engine/Render/Billboards.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Gl/Gl.h"
+#include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Post/CustomPostProcessPass.h"
 #include "Engine/Render/Visibility/QualitySettings.h"
@@ -128,6 +129,49 @@ TEST_F(RenderPipelineTest, OnLowOnlyCharactersNearTheCameraCastShadows) {
     EXPECT_GT(shadowCalls(1), boxOnly) << "the same on Medium";
     courier.SetPosition({1, 0, 0});
     EXPECT_GT(shadowCalls(0), boxOnly) << "a near character on Low";
+}
+
+TEST_F(RenderPipelineTest, FineDetailIsLeftOutOnLowShadowAndAll) {
+    Box({0, 0, 4});
+    Box({1, 0, 4}, R"(, "isFineDetail": true)");
+    const auto drawn = [this](int level) {
+        Quality().SetLevel(level);
+        Draw();
+        return Service<RenderPipeline>().LastFrame().drawnRenderers;
+    };
+    EXPECT_EQ(drawn(0), 1);
+    EXPECT_EQ(drawn(1), 2);
+}
+
+TEST_F(RenderPipelineTest, OnLowCharactersAreDrawnInASimplerForm) {
+    Spawn(R"({"template": "CourierModel", "position": [0, 0, -4]})");
+    const auto triangles = [this](int level) {
+        Quality().SetLevel(level);
+        Draw();
+        return Service<RenderPipeline>().Triangles();
+    };
+    EXPECT_LT(triangles(0), triangles(1) * 3 / 4);
+}
+
+// The skinning that most meshes need reads only two bones a vertex: one whose vertices follow a third bone alone
+// must still be drawn where that bone is.
+TEST_F(RenderPipelineTest, AVertexFollowsEveryBoneItIsWeighedOn) {
+    MeshBuilder builder;
+    builder.color = Colors::kBlack;
+    builder.Box({}, Vec3(2));
+    MeshData data = builder.Take();
+    for (const std::string_view bone : {"A", "B", "C"})
+        data.bones.push_back({std::string(bone), {}});
+    for (Vertex& vertex : data.vertices) {
+        vertex.bones = {0, 1, 2, 0};
+        vertex.weights = {0, 0, 1, 0};
+    }
+    Mesh mesh(std::move(data));
+    SceneObject& body = Spawn(R"({"children": [{"name": "A", "position": [0, 0, -30]}, {"name": "B",
+                                  "position": [0, 0, -30]}, {"name": "C", "position": [0, 1, 0]}]})");
+    body.AddComponent<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& renderer) { renderer.mesh = &mesh; });
+    Draw();
+    EXPECT_LT(Brightness(kWindowSize / 2), 60);
 }
 
 TEST_F(RenderPipelineTest, EffectsAndTransparencyDrawWithoutErrors) {

@@ -13,8 +13,8 @@ TEST(BenchmarkTest, EveryScenarioPlaysAndReportsItsFigures) {
         SCOPED_TRACE(name);
         const Json& scenario = results[name];
         ASSERT_TRUE(scenario.IsObject());
-        for (const std::string_view figure :
-             {"sim_ms_median", "sim_ms_p99", "sim_cpu_ms_median", "physics_ms_median", "draw_cpu_ms_median", "fps"})
+        for (const std::string_view figure : {"sim_ms_median", "sim_ms_p99", "sim_cpu_ms_median", "physics_ms_median",
+                                              "draw_cpu_ms_median", "draw_thread_cpu_ms_median", "fps"})
             EXPECT_GT(scenario[figure].AsNumber(), 0) << figure;
         EXPECT_GT(scenario["draw_calls"].AsNumber(), 0);
         EXPECT_GE(scenario["allocations_per_frame"].AsNumber(), 0);

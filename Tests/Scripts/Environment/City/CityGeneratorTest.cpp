@@ -62,8 +62,9 @@ TEST_F(CityGeneratorTest, TheShippedCityIsLargeVariedAndCheapToDraw) {
     EXPECT_GT(tallest, 120);
     EXPECT_LT(tallest, plan.boundaryHeight);
 
-    // Each chunk draws one mesh at a time, finer the nearer.
-    EXPECT_LE(Renderer::All().size(), 60u);
+    // Each chunk draws one mesh at a time, finer the nearer, and the finest its roof furniture as well: a detail that
+    // cheap quality levels leave out.
+    EXPECT_LE(Renderer::All().size(), 80u);
     for (const Handle<BuildingLOD>& chunk : Scenes().FindComponents<BuildingLOD>()) {
         ASSERT_EQ(chunk->LODModels().size(), 3u);
         std::size_t finer = std::numeric_limits<std::size_t>::max();
@@ -72,6 +73,9 @@ TEST_F(CityGeneratorTest, TheShippedCityIsLargeVariedAndCheapToDraw) {
             EXPECT_LT(vertices, finer) << chunk->Name();
             finer = vertices;
         }
+        const auto furniture = chunk->LODModels()[0]->GetComponentsInChildren<MeshRenderer>();
+        ASSERT_EQ(furniture.size(), 2u) << chunk->Name();
+        EXPECT_TRUE(furniture[1]->isFineDetail);
     }
 }
 
