@@ -21,12 +21,19 @@ protected:
     explicit StreetFightPlay(int framesPerSecond = 60) : FightPlay(framesPerSecond) {}
 
     [[nodiscard]] static std::vector<Handle<Enemy>> Raiders() { return LivingEnemiesNear(kCrossing, kCrossingRadius); }
-    /// The nearest living enemy about the player, whether of the brawl or come from elsewhere.
+    /// The nearest living enemy about the player, whether of the brawl or come from elsewhere; the riflemen last,
+    /// so that they live long enough to be given their turn to shoot however quickly the others fall.
     [[nodiscard]] static Handle<Enemy> NearestEnemy() {
         Handle<Enemy> nearest;
+        const auto isRifleman = [](const Handle<Enemy>& enemy) {
+            return static_cast<bool>(enemy->GetComponent<EnemyAIFirearmHandler>());
+        };
+        const auto distance = [](const Handle<Enemy>& enemy) {
+            return Distance(enemy->Owner().Position(), Player()->Position());
+        };
         for (const Handle<Enemy>& raider : LivingEnemiesNear(Player()->Position(), kCrossingRadius))
-            if (!nearest || Distance(raider->Owner().Position(), Player()->Position()) <
-                                Distance(nearest->Owner().Position(), Player()->Position()))
+            if (!nearest ||
+                std::pair(isRifleman(raider), distance(raider)) < std::pair(isRifleman(nearest), distance(nearest)))
                 nearest = raider;
         return nearest;
     }
