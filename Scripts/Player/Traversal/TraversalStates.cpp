@@ -42,8 +42,9 @@ constexpr float kLeanRunningAlong = 0.6f;
 /// How fast the body turns into its stance on the wall, per second.
 constexpr float kWallTiltRate = 12;
 constexpr float kWallLookAhead = 1.5f;
-/// How far the camera turns from along the wall towards it, as the tangent of the angle.
-constexpr float kWallCameraTurnIn = 0.5f;
+/// How far the camera turns from along the wall towards it, as the tangent of the angle: under 10 degrees, so that
+/// the stick held forward does not count as pointing into the wall when the run is looked for again.
+constexpr float kWallCameraTurnIn = 0.15f;
 constexpr float kWallJumpUpSpeed = 20;
 /// Metres a second out from the wall that a leap off it starts with.
 constexpr float kWallJumpOffSpeed = 6;
