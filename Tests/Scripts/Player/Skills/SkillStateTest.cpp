@@ -47,5 +47,30 @@ TEST_F(SkillStateTest, TheActiveSkillRunsUntilItsAnimationEndsAndWithoutOneTheSt
                                                  testing::Each(testing::Eq("_skillDataVariable.value.Value == null"))));
 }
 
+// A skill told not to end with its animation, or whose clip loops, stays until the graph leaves it; playing a skill
+// again starts its animation and its clock from the beginning.
+TEST_F(SkillStateTest, OnlyAClipThatEndsEndsTheSkillAndAReplayStartsAfresh) {
+    struct Case {
+        std::string_view skill;
+        bool loops;
+    };
+    for (const Case& c : {Case{R"("_animation": {"clip": "Land", "fade": 0}, "_endOnAnimationFinished": false)", false},
+                          Case{R"("_animation": {"clip": "Idle", "fade": 0})", true}}) {
+        Restart(fmt::format(R"([{{"$type": "SkillData", "$name": "TestSkill", {}}}, {})", c.skill,
+                            kAssets.substr(kAssets.find(R"({"$type": "SkillDataVariable")"))));
+        Assets().Load<SkillDataVariable>("TestActiveSkill")->SetValue(Assets().Load<SkillData>("TestSkill"));
+        SpawnAgent();
+        Run(4);
+        EXPECT_EQ(Current(), "Skill") << c.skill;
+        EXPECT_EQ(log.Contains("Looping animation, skip adding new event"), c.loops) << c.skill;
+    }
+
+    SkillData& skill = *Assets().Load<SkillData>("TestSkill");
+    Run(0.5f);
+    skill.Play(*agent, nullptr);
+    EXPECT_NEAR(skill.ElapsedTime(), 0, 1e-4f);
+    EXPECT_NEAR(skill.State()->NormalizedTime(), 0, 1e-4f);
+}
+
 } // namespace
 } // namespace varnel
