@@ -22,18 +22,26 @@ protected:
 
     [[nodiscard]] static std::vector<Handle<Enemy>> Raiders() { return LivingEnemiesNear(kCrossing, kCrossingRadius); }
     /// The nearest living enemy about the player, whether of the brawl or come from elsewhere; the riflemen last,
-    /// so that they live long enough to be given their turn to shoot however quickly the others fall.
-    [[nodiscard]] static Handle<Enemy> NearestEnemy() {
+    /// so that they live long enough to be given their turn to shoot however quickly the others fall. With
+    /// `meetsTheAttacker`, a brawler coming at the player with its attack comes first.
+    [[nodiscard]] Handle<Enemy> NearestEnemy() const {
         Handle<Enemy> nearest;
         const auto isRifleman = [](const Handle<Enemy>& enemy) {
             return static_cast<bool>(enemy->GetComponent<EnemyAIFirearmHandler>());
         };
+        const auto isComingAtThePlayer = [&](const Handle<Enemy>& enemy) {
+            const Handle<EnemyCombatant> combatant = enemy->GetComponent<EnemyCombatant>();
+            return meetsTheAttacker && combatant && combatant->IsAttacking() &&
+                   !enemy->GetComponent<EnemyAIFirearmHandler>();
+        };
         const auto distance = [](const Handle<Enemy>& enemy) {
             return Distance(enemy->Owner().Position(), Player()->Position());
         };
+        const auto rank = [&](const Handle<Enemy>& enemy) {
+            return std::tuple(!isComingAtThePlayer(enemy), isRifleman(enemy), distance(enemy));
+        };
         for (const Handle<Enemy>& raider : LivingEnemiesNear(Player()->Position(), kCrossingRadius))
-            if (!nearest ||
-                std::pair(isRifleman(raider), distance(raider)) < std::pair(isRifleman(nearest), distance(nearest)))
+            if (!nearest || rank(raider) < rank(nearest))
                 nearest = raider;
         return nearest;
     }
@@ -56,6 +64,9 @@ protected:
     }
 
     [[nodiscard]] static float PlayerHealth() { return Player()->GetComponent<CharacterBase>()->CurrentHealth; }
+
+    /// Whether the fight turns on the brawler that is coming at the player, as a player who means to last would.
+    bool meetsTheAttacker = false;
 };
 
 class StreetFightPlayTest : public StreetFightPlay {};
@@ -100,6 +111,7 @@ TEST_F(StreetFightPlayTest, SixRaidersAreBeatenWithCombosOneAttackerAtATime) {
                 laserShown = laserShown || rifle->Weapon()->LaserScope.LaserLine()->Owner().IsActiveInHierarchy();
     };
     const double started = Time::Now();
+    meetsTheAttacker = true;
     FightItOut(240);
     std::cout << fmt::format(
         "six raiders beaten in {:.0f} s of play, the player down to {:.0f} health, combos up to {}\n",
