@@ -44,7 +44,7 @@ constexpr float kWallTiltRate = 12;
 constexpr float kWallLookAhead = 1.5f;
 /// How far the camera turns from along the wall towards it, as the tangent of the angle: under 10 degrees, so that
 /// the stick held forward does not count as pointing into the wall when the run is looked for again.
-constexpr float kWallCameraTurnIn = 0.15f;
+constexpr float kWallCameraTurnIn = 0.1f;
 constexpr float kWallJumpUpSpeed = 20;
 /// Metres a second out from the wall that a leap off it starts with.
 constexpr float kWallJumpOffSpeed = 6;
