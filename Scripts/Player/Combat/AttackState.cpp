@@ -227,10 +227,11 @@ void AttackState::OnFixedUpdate() {
     const Handle<SceneObject> enemy = ValueOf(_lockedEnemy);
     if (enemy) {
         Approach(*enemy);
+        // The turn runs once a physics step, so it advances by the step: the camera turns as fast at any frame rate.
         if (const Handle<CameraRigManager> camera = CameraRigManager::Existing()) {
             const Vec3 target = enemy->Position();
-            camera->LookTowardsPoint({target.x, transform->Position().y + kCameraAimHeight, target.z}, Time::Delta(),
-                                     false, 1, {0, 0}, kCameraLookSpeed);
+            camera->LookTowardsPoint({target.x, transform->Position().y + kCameraAimHeight, target.z},
+                                     Time::kFixedDelta, false, 1, {0, 0}, kCameraLookSpeed);
         }
     } else {
         WalkWithoutEnemy();

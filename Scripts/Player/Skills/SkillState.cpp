@@ -15,7 +15,8 @@ Handle<SceneObject> SkillState::Target() const {
 
 void SkillState::OnEnter() {
     StateBase::OnEnter();
-    if (!std::exchange(m_hasLookedForSkillButtons, true))
+    // Looked for until found: a HUD loaded after the first skill, or made again, still has its taps stopped.
+    if (!m_skillButtonsUI)
         m_skillButtonsUI = Scenes().FindComponent<SkillButtonsUI>();
     EnableSkillButtons(false);
     const Handle<SkillDataVariable> active = _skillDataVariable.Get();

@@ -39,9 +39,8 @@ private:
     Param<Handle<SkillDataVariable>> _skillDataVariable;
 
     Handle<SkillData> m_runningSkill;
-    /// The HUD's skill buttons, looked up on the first entry.
+    /// The HUD's skill buttons, looked up on entry until found.
     Handle<Component> m_skillButtonsUI;
-    bool m_hasLookedForSkillButtons = false;
 
     VARNEL_CLASS(SkillState, StateBase, _enemyTargetVariable, _skillDataVariable)
 };

@@ -29,11 +29,12 @@ bool WebDashSkillData::FindPoints(const SceneObject& source) {
         Log::Error("[WebDashSkillData] {} has no building point finder", Name());
         return false;
     }
+    // A search that finds no building finds no point: what an earlier search kept is not fired at from here.
     const Vec3 position = source.Position();
-    if (!_buildingPointFinder->DetectBuldingsAround(position))
-        return false;
     const Vec3 forward = source.Forward();
-    const auto points = _buildingPointFinder->GetClosestPoints(position, position + forward * _fwdDist, forward, true);
+    std::span<const BuildingCandidate> points;
+    if (_buildingPointFinder->DetectBuldingsAround(position))
+        points = _buildingPointFinder->GetClosestPoints(position, position + forward * _fwdDist, forward, true);
     std::tie(m_cachedLeftPoint, m_cachedRightPoint) = BuildingPointFinder::GetBestGrapplePoint(points);
     return m_cachedLeftPoint || m_cachedRightPoint;
 }

@@ -24,7 +24,7 @@ protected:
     [[nodiscard]] bool ChangeDampingOnPlay() const override { return false; }
 
 private:
-    /// The building search of IsViable; false with no point on either side.
+    /// The building search of IsViable, kept for Play; false with no point on either side.
     bool FindPoints(const SceneObject& source);
     void StopShooters();
 

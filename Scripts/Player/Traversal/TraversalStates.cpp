@@ -42,8 +42,12 @@ constexpr float kLeanRunningAlong = 0.6f;
 /// How fast the body turns into its stance on the wall, per second.
 constexpr float kWallTiltRate = 12;
 constexpr float kWallLookAhead = 1.5f;
-constexpr float kWallCameraPull = 2;
+/// How far the camera turns from along the wall towards it, as the tangent of the angle: under 10 degrees, so that
+/// the stick held forward does not count as pointing into the wall when the run is looked for again.
+constexpr float kWallCameraTurnIn = 0.1f;
 constexpr float kWallJumpUpSpeed = 20;
+/// Metres a second out from the wall that a leap off it starts with.
+constexpr float kWallJumpOffSpeed = 6;
 constexpr float kWallJumpSteerRate = 2.5f;
 /// Over the top of a wall that ends: up past the edge and on, well onto the roof.
 constexpr float kTopOutUpSpeed = 8;
@@ -229,13 +233,15 @@ void WallRunState::SetMixer() const {
     _wallRun.Get()->SetAnimations(*mAnimationState);
 }
 
+// The camera looks along the wall, turned towards it only enough to keep the runner in view. Turned to face the
+// wall, the wall would fill the view, and the stick, which steers by the camera, would aim forward into the wall:
+// the run would climb whatever the player meant, and every leap off the wall would be steered back onto it.
 void WallRunState::OnUpdate() {
-    const Handle<TransformVariable> orientationVariable = _wallRunOrientation.Get();
-    const Handle<SceneObject> orientation = orientationVariable ? orientationVariable->Value() : nullptr;
-    if (!orientation)
+    const Handle<WallRun> wallRun = _wallRun.Get();
+    if (!wallRun)
         return;
-    const Vec3 away = Utility::AsXZOnlyV3(orientation->Forward()) - kWallCameraPull * ValueOf(_wallNormal);
-    TurnCameraTowards(away, Time::Delta());
+    const Vec3 intoWall = -Utility::AsXZOnlyV3(ValueOf(_wallNormal));
+    TurnCameraTowards(wallRun->WallForward() + kWallCameraTurnIn * intoWall, Time::Delta());
 }
 
 void WallRunJumpState::OnEnter() {
@@ -254,10 +260,19 @@ void WallRunJumpState::OnEnter() {
         m_topOutDirection = wallEnded ? Utility::AsXZOnlyV3(-normal) : kZero;
         if (wallEnded)
             rb->SetVelocity(m_topOutDirection * kTopOutForwardSpeed + kUp * kTopOutUpSpeed);
-        else if (rb->Velocity().y < kWallJumpUpSpeed)
-            rb->SetVelocity(Utility::WithY(rb->Velocity(), kWallJumpUpSpeed));
+        else
+            LeapOffTheWall(normal);
     }
     AudioManager::Instance().PlayGruntSound();
+}
+
+// Out from the face as well as up: a leap that kept to the wall, as the run's pull onto it would have it, would be
+// caught by the same wall at the next press of the swing button instead of leaving it for a web.
+void WallRunJumpState::LeapOffTheWall(Vec3 normal) const {
+    const Vec3 out = Normalized(Utility::AsXZOnlyV3(normal));
+    const Vec3 velocity = rb->Velocity();
+    const Vec3 along = ProjectOnPlane(Utility::AsXZOnlyV3(velocity), out);
+    rb->SetVelocity(along + out * kWallJumpOffSpeed + kUp * std::max(velocity.y, kWallJumpUpSpeed));
 }
 
 void WallRunJumpState::HandleInput() {

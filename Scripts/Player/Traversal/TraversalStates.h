@@ -13,7 +13,7 @@ class WebShooterManager;
 /// Holds the player on a wall without gravity, upright and leaning out from it with the feet on its face, and runs
 /// across it the way the stick points: along the wall, up it or down it, at up to `_movementSpeed` times the stick;
 /// leaving, the player stands straight again, clear of the wall. Each physics step tells the graph through
-/// `_wallDetected` whether the wall goes on ahead.
+/// `_wallDetected` whether the wall goes on ahead. The camera looks along the wall, turned a little towards it.
 class WallRunState : public StateBase {
 protected:
     void OnEnter() override;
@@ -46,9 +46,9 @@ private:
                  _wallNormal, _wallRunOrientation, _wallDetected)
 };
 
-/// The leap off a wall: at least 20 m/s upward, the leap animation of the side the player ran to, then a flight
-/// without drag that the stick steers. Where the wall ends just above the player, the leap goes over its top
-/// instead: up past the edge and, sliding up the face until clear of it, on over the roof.
+/// The leap off a wall: at least 20 m/s upward and 6 m/s out from the face, the leap animation of the side the
+/// player ran to, then a flight without drag that the stick steers. Where the wall ends just above the player, the
+/// leap goes over its top instead: up past the edge and, sliding up the face until clear of it, on over the roof.
 class WallRunJumpState : public AerialState {
 protected:
     void OnEnter() override;
@@ -60,6 +60,8 @@ protected:
     Param<Handle<RigidbodyVariable>> _rb;
 
 private:
+    void LeapOffTheWall(Vec3 normal) const;
+
     /// Over the top of the wall, horizontally; zero for a plain leap.
     Vec3 m_topOutDirection = kZero;
 

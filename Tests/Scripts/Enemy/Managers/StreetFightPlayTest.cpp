@@ -21,12 +21,27 @@ protected:
     explicit StreetFightPlay(int framesPerSecond = 60) : FightPlay(framesPerSecond) {}
 
     [[nodiscard]] static std::vector<Handle<Enemy>> Raiders() { return LivingEnemiesNear(kCrossing, kCrossingRadius); }
-    /// The nearest living enemy about the player, whether of the brawl or come from elsewhere.
-    [[nodiscard]] static Handle<Enemy> NearestEnemy() {
+    /// The nearest living enemy about the player, whether of the brawl or come from elsewhere; the riflemen last,
+    /// so that they live long enough to be given their turn to shoot however quickly the others fall. With
+    /// `meetsTheAttacker`, a brawler coming at the player with its attack comes first.
+    [[nodiscard]] Handle<Enemy> NearestEnemy() const {
         Handle<Enemy> nearest;
+        const auto isRifleman = [](const Handle<Enemy>& enemy) {
+            return static_cast<bool>(enemy->GetComponent<EnemyAIFirearmHandler>());
+        };
+        const auto isComingAtThePlayer = [&](const Handle<Enemy>& enemy) {
+            const Handle<EnemyCombatant> combatant = enemy->GetComponent<EnemyCombatant>();
+            return meetsTheAttacker && combatant && combatant->IsAttacking() &&
+                   !enemy->GetComponent<EnemyAIFirearmHandler>();
+        };
+        const auto distance = [](const Handle<Enemy>& enemy) {
+            return Distance(enemy->Owner().Position(), Player()->Position());
+        };
+        const auto rank = [&](const Handle<Enemy>& enemy) {
+            return std::tuple(!isComingAtThePlayer(enemy), isRifleman(enemy), distance(enemy));
+        };
         for (const Handle<Enemy>& raider : LivingEnemiesNear(Player()->Position(), kCrossingRadius))
-            if (!nearest || Distance(raider->Owner().Position(), Player()->Position()) <
-                                Distance(nearest->Owner().Position(), Player()->Position()))
+            if (!nearest || rank(raider) < rank(nearest))
                 nearest = raider;
         return nearest;
     }
@@ -49,6 +64,9 @@ protected:
     }
 
     [[nodiscard]] static float PlayerHealth() { return Player()->GetComponent<CharacterBase>()->CurrentHealth; }
+
+    /// Whether the fight turns on the brawler that is coming at the player, as a player who means to last would.
+    bool meetsTheAttacker = false;
 };
 
 class StreetFightPlayTest : public StreetFightPlay {};
@@ -93,6 +111,7 @@ TEST_F(StreetFightPlayTest, SixRaidersAreBeatenWithCombosOneAttackerAtATime) {
                 laserShown = laserShown || rifle->Weapon()->LaserScope.LaserLine()->Owner().IsActiveInHierarchy();
     };
     const double started = Time::Now();
+    meetsTheAttacker = true;
     FightItOut(240);
     std::cout << fmt::format(
         "six raiders beaten in {:.0f} s of play, the player down to {:.0f} health, combos up to {}\n",

@@ -81,8 +81,10 @@ TEST_P(SkillsPlayTest, ASkillFromItsHudButtonAndItsKeyMovesThePlayerItsOwnWayAnd
     float peakSpeed = 0;
     float slowestFall = std::numeric_limits<float>::max();
     bool effectShown = false;
+    bool buttonsTapped = false;
     double lasted = 0;
     for (Json state = State(); StateOf(state) == "SwingSkillState" && lasted < 5; state = State()) {
+        buttonsTapped = buttonsTapped || testing::Value(state["buttons"].AsArray(), testing::Contains(Json("Skill2")));
         const Json::Array& velocity = state["player"]["velocity"].AsArray();
         const auto x = static_cast<float>(velocity.at(0).AsNumber());
         const auto z = static_cast<float>(velocity.at(2).AsNumber());
@@ -101,8 +103,10 @@ TEST_P(SkillsPlayTest, ASkillFromItsHudButtonAndItsKeyMovesThePlayerItsOwnWayAnd
     EXPECT_LE(peakSpeed, data->MaxSpeed() + 0.5f) << "over the skill's top speed";
     EXPECT_GE(slowestFall, skill.slowestFall);
     EXPECT_TRUE(effectShown) << "no effect";
+    EXPECT_FALSE(buttonsTapped) << "the skill buttons take taps while the skill runs";
 
     ASSERT_TRUE(WaitForState(1, "AerialState"));
+    EXPECT_THAT(State()["buttons"].AsArray(), testing::Contains(Json("Skill2"))) << "the skill buttons stay off";
     Do("key l down");
     Do("wait 0.1");
     Do("key l up");

@@ -1,3 +1,4 @@
+#include "Engine/Animation/AnimationComponent.h"
 #include "Engine/Graphs/State.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/States/GroundDetection.h"
@@ -99,6 +100,40 @@ TEST_F(GroundAndJumpTest, AFightOnFootShowsTheAttackButton) {
     Spawn(R"({"components": {"Rigidbody": {}, "GraphOwner": {"graph": "FightGraph"}}})");
     Step();
     EXPECT_TRUE(button.IsActiveSelf());
+}
+
+// The shipped graph: found with an enemy near, the hero takes the fight stance; there the jump key dodges along
+// the stick and the skill key plays the combat skill on the locked enemy, each back to the stance; when the enemy is
+// no longer about, plain walking again.
+TEST_F(GroundAndJumpTest, InAFightTheJumpKeyDodgesAndTheSkillKeyPlaysTheCombatSkill) {
+    Build();
+    body->AddComponent<AnimationComponent>();
+    SceneObject& enemy = Spawn(R"({"position": [0, 0, 4]})");
+    Assets().Load<TransformVariable>("CurrentEnemyTarget")->SetValue(enemy);
+    for (const char* flag : {"EnemyExists", "IsPlayerDetected", "EnemyAround"})
+        Assets().Load<BoolVariable>(flag)->SetValue(true);
+    Run(0.2f);
+    ASSERT_EQ(State(), "Combat Grounded State");
+
+    Assets().Load<FloatVariable>("DirectionalInputMagnitude")->SetValue(1);
+    Assets().Load<Vector3Variable>("DirectionalInput")->SetValue(kRight);
+    body->GetComponent<GraphOwner>()->SendEvent("OnJumpEvent");
+    Step();
+    EXPECT_EQ(State(), "Evade State");
+    EXPECT_NEAR(Length(body->GetComponent<Rigidbody>()->Velocity()),
+                Assets().Load<FloatVariable>("PlayerEvadeSpeed")->Value(), 0.01f);
+    Assets().Load<FloatVariable>("DirectionalInputMagnitude")->SetValue(0);
+    EXPECT_TRUE(RunUntil([&] { return State() == "Combat Grounded State"; }, 1)) << State();
+
+    Assets().Load<BoolTriggerVariable>("SkillTrigger")->SetValue(true);
+    Step(2);
+    EXPECT_EQ(State(), "Skill State");
+    EXPECT_TRUE(log.Contains("Playing skill PowerPunchSkill"));
+    EXPECT_TRUE(RunUntil([&] { return State() == "Combat Grounded State"; }, 2)) << State();
+
+    Assets().Load<BoolVariable>("EnemyAround")->SetValue(false);
+    Step(2);
+    EXPECT_EQ(State(), "GroundedFSM");
 }
 
 } // namespace

@@ -34,9 +34,9 @@ protected:
         return WaitUntil(seconds, [&](const Json& state) { return StateOf(state) == name; });
     }
 
-    /// Runs at the tower beside the start, jumps at it with the swing button held, and runs up it until the wall
-    /// ends and the player leaps over its top onto the roof; lets go of the swing button on the leap. The state on
-    /// the roof, or absent.
+    /// Runs at the tower beside the start and jumps at it with the swing button held; on the wall, pushes the stick
+    /// into its face, which runs straight up it, until the wall ends and the player leaps over its top onto the
+    /// roof; lets go of the swing button on the leap. The state on the roof, or absent.
     std::optional<Json> RunUpTheTowerOntoItsRoof() {
         Do("key w down");
         Do("key d down");
@@ -45,7 +45,11 @@ protected:
         Do("key e down");
         if (!WaitForState(2, "WallRunState"))
             return std::nullopt;
-        if (!WaitForState(10, "WallRunJumpState"))
+        Do("key w up");
+        if (!WaitUntil(10, [&](const Json& state) {
+                PushTheStickAlong(state, kIntoTheTower);
+                return StateOf(state) == "WallRunJumpState";
+            }))
             return std::nullopt;
         Do("key e up");
         leapTop = 0;
@@ -53,8 +57,17 @@ protected:
             leapTop = std::max(leapTop, PositionOf(state).y);
             return (StateOf(state) == "LandingState" || IsGrounded(state)) && PositionOf(state).y > kRoofHeight;
         });
-        Do("key w up");
+        Do("stick left 0 0");
         return onRoof;
+    }
+
+    /// The stick pushed fully along a horizontal world direction, as the camera of `state` shows it.
+    void PushTheStickAlong(const Json& state, Vec3 way) {
+        const Json::Array& forward = state["camera"]["forward"].AsArray();
+        const Vec3 ahead = Normalized(
+            Vec3(static_cast<float>(forward.at(0).AsNumber()), 0, static_cast<float>(forward.at(2).AsNumber())));
+        const Vec3 right(ahead.z, 0, -ahead.x);
+        Do(fmt::format("stick left {:.3f} {:.3f}", Dot(way, right), Dot(way, ahead)));
     }
 
     /// From the start, looks up the avenue at the gantry across it and grapples to it; the state on its beam, or
@@ -95,6 +108,7 @@ protected:
     /// The lowest roof of the tower beside the start, and the face the player runs up.
     static constexpr float kTowerRoofHeight = 87.5f;
     static constexpr float kTowerWestFace = 79.24f;
+    static constexpr Vec3 kIntoTheTower{1, 0, 0};
     /// The gantries' beams are 9 m up; the player stands on top.
     static constexpr float kBeamHeight = 9;
 
@@ -113,6 +127,36 @@ TEST_F(TraversalPlayTest, FromTheStreetThePlayerRunsUpAWallAndOntoItsRoof) {
     EXPECT_NEAR(PositionOf(standing).y, kTowerRoofHeight, 0.3);
     EXPECT_GT(PositionOf(standing).x, kTowerWestFace + 1);
     EXPECT_EQ(standing["errors"].AsNumber(), 0);
+}
+
+// Held forward on the wall, the stick runs on along it: the camera looks along the face, not into it, and the wall
+// fills only its side of the view. Let go, the swing button leaps the player clear of the wall, so that the next
+// press swings from a web instead of catching the same wall again.
+TEST_F(TraversalPlayTest, OnAWallTheCameraLooksAlongItAndALeapOffLeavesIt) {
+    Do("key w down");
+    Do("key d down");
+    Do("wait 2");
+    Do("key d up");
+    Do("key e down");
+    ASSERT_TRUE(WaitForState(2, "WallRunState"));
+    Do("wait 0.8");
+    const Json running = State();
+    ASSERT_EQ(StateOf(running), "WallRunState");
+    const Json::Array& look = running["camera"]["forward"].AsArray();
+    const Vec3 flatLook =
+        Normalized(Vec3(static_cast<float>(look.at(0).AsNumber()), 0, static_cast<float>(look.at(2).AsNumber())));
+    EXPECT_LT(std::abs(Dot(flatLook, kIntoTheTower)), std::sin(glm::radians(45.0f))) << "the camera faces the wall";
+
+    Do("key e up");
+    ASSERT_TRUE(WaitForState(0.3, "WallRunJumpState"));
+    Do("wait 0.5");
+    constexpr float kWallRunReach = 1.2f;
+    EXPECT_LT(PositionOf(State()).x, kTowerWestFace - kWallRunReach) << "the leap keeps to the wall";
+    Do("key e down");
+    EXPECT_TRUE(WaitForState(2, "SwingingState")) << "the wall is caught again";
+    Do("key e up");
+    Do("key w up");
+    EXPECT_EQ(State()["errors"].AsNumber(), 0);
 }
 
 TEST_F(TraversalPlayTest, OffARoofThePlayerGrapplesBackToItsEdgeAndVaultsOverIt) {
