@@ -45,9 +45,12 @@ void main() {
     bool isWindowed = vUv.y > 0.0 && abs(n.y) < 0.5;
     if (isWindowed) {
         float u = vUv.x;
-        float seed = floor(u / 1000.0);
-        float style = floor(mod(u, 1000.0) / 100.0);
-        vec2 cell = vec2(mod(u, 100.0), vUv.y);
+        // Unpacks what FacadeU (Engine/Render/FacadeMesh.cpp) packs into u: light pattern, window style, cell.
+        const float kLightPatternStep = 1000.0;
+        const float kStyleStep = 100.0;
+        float seed = floor(u / kLightPatternStep);
+        float style = floor(mod(u, kLightPatternStep) / kStyleStep);
+        vec2 cell = vec2(mod(u, kStyleStep), vUv.y);
         vec2 id = floor(cell);
         vec2 f = fract(cell);
         vec2 w = max(fwidth(cell) * 0.75, vec2(0.001));

@@ -9,15 +9,19 @@ VARNEL_REGISTER(FacadeMesh)
 namespace {
 
 constexpr float kStyleStep = 100;
-constexpr float kSeedStep = 1000;
+constexpr float kLightPatternStep = 1000;
 
 } // namespace
+
+float FacadeU(WindowStyle style, int lightPattern) {
+    return static_cast<float>(lightPattern) * kLightPatternStep + static_cast<float>(style) * kStyleStep;
+}
 
 MeshData FacadeMesh::Build() const {
     MeshBuilder builder;
     builder.color = color;
     const Vec3 half = size * 0.5f;
-    const float u0 = static_cast<float>(seed) * kSeedStep + static_cast<float>(style) * kStyleStep;
+    const float u0 = FacadeU(style, seed);
     const float storeys = std::max(1.0f, std::round(size.y / std::max(cell.y, 0.1f)));
     // Each wall, seen from the front: bottom left, top left, top right, bottom right.
     const std::array<std::array<Vec3, 2>, 4> walls{{{Vec3{-half.x, 0, -half.z}, Vec3{half.x, 0, -half.z}},

@@ -30,8 +30,8 @@ public:
 ///
 /// - "Standard": toon-lit vertex colours.
 /// - "Facade": the same with windows. uv counts window cells (about 3 m by 3.5 m): a wall from (0, 0) to (8, 20) has
-///   twenty storeys of eight windows. The whole hundreds of u pick the window style (0 punched, 1 ribbon, 2 curtain
-///   wall, 3 arched, 4 paired, 5 shop front); adding thousands to u, or whole numbers to v, lights other windows.
+///   twenty storeys of eight windows. u also packs the window style and which windows are lit (FacadeU in
+///   FacadeMesh.h); whole numbers added to v light other windows too.
 ///   Faces with v of 0 or less, and faces that are not upright, are plain, so one mesh can hold a whole block.
 ///   Windows light up with "_EMISSION".
 /// - "Unlit", "Water", "Sky" and "Clouds".

@@ -9,10 +9,7 @@ namespace {
 constexpr float kStoreyHeight = 3.5f;
 constexpr float kWindowWidth = 3;
 constexpr float kShopWindowWidth = 6;
-constexpr float kWindowStyleStep = 100;
-constexpr float kLightPatternStep = 1000;
 constexpr int kLightPatterns = 24;
-constexpr int kShopFrontStyle = 5;
 
 constexpr float kKerbHeight = 0.15f;
 constexpr float kMarkingHeight = 0.02f;
@@ -140,7 +137,6 @@ void ChunkMeshBuilder::Walls(const BuildingPlan& building, std::size_t tier, Chu
     const bool hasShopFront =
         tier == 0 && building.hasShopFront && detail != ChunkDetail::Silhouette && level.top >= 2 * kStoreyHeight;
     const float windowsFrom = hasShopFront ? kStoreyHeight : base;
-    const float style = static_cast<float>(building.windowStyle) * kWindowStyleStep;
     // Whole numbers of v count the storeys from the ground up, so the tiers of a building continue one pattern.
     const float firstStorey = 1 + std::round(windowsFrom / kStoreyHeight);
     const float storeys = std::max(1.0f, std::round((level.top - windowsFrom) / kStoreyHeight));
@@ -152,14 +148,15 @@ void ChunkMeshBuilder::Walls(const BuildingPlan& building, std::size_t tier, Chu
         const Vec2 right = corners[(side + 1) % corners.size()];
         const float width = Distance(left, right);
         // Each side lights its own windows.
-        const float pattern = static_cast<float>((building.seed + side) % kLightPatterns) * kLightPatternStep;
+        const int pattern = static_cast<int>((building.seed + side) % kLightPatterns);
         const float columns = std::max(1.0f, std::round(width / kWindowWidth));
         _builder.Quad(Ground3(left, windowsFrom), Ground3(left, level.top), Ground3(right, level.top),
-                      Ground3(right, windowsFrom), {{style + pattern, firstStorey}, {columns, storeys}});
+                      Ground3(right, windowsFrom),
+                      {{FacadeU(building.windowStyle, pattern), firstStorey}, {columns, storeys}});
         if (hasShopFront) {
             const float shops = std::max(1.0f, std::round(width / kShopWindowWidth));
             _builder.Quad(Ground3(left, base), Ground3(left, kStoreyHeight), Ground3(right, kStoreyHeight),
-                          Ground3(right, base), {{kShopFrontStyle * kWindowStyleStep + pattern, 1}, {shops, 1}});
+                          Ground3(right, base), {{FacadeU(WindowStyle::ShopFront, pattern), 1}, {shops, 1}});
         }
     }
     if (detail != ChunkDetail::Silhouette && tier == 0 && building.tiers.size() > 1) {

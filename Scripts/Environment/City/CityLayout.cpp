@@ -131,7 +131,7 @@ BuildingPlan Building(const Footprint& lot, float height, const CityPlan& plan, 
     building.tiers = Tiers(lot, height, district, random);
     building.wall = Pick(district.walls, plan.trim, random);
     building.roof = Pick(plan.roofs, plan.trim, random);
-    building.windowStyle = Pick(district.windows, 0, random);
+    building.windowStyle = Pick(district.windows, WindowStyle::Punched, random);
     building.hasShopFront = district.shopFronts;
     building.hasAntenna = random.Chance(district.antennaShare);
     building.seed = random.Bits();

@@ -20,7 +20,7 @@ struct BuildingPlan {
     const CityDistrict* district = nullptr;
     Color wall;
     Color roof;
-    int windowStyle = 0;
+    WindowStyle windowStyle = WindowStyle::Punched;
     bool hasShopFront = false;
     bool hasAntenna = false;
     /// A roof kept clear of furniture in the middle, for fights.

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Math/Color.h"
+#include "Engine/Render/FacadeMesh.h"
 #include "Engine/Render/Material.h"
 
 namespace varnel {
@@ -19,8 +20,8 @@ struct CityDistrict {
     /// Buildings at least this tall step back as they rise, up to `tiers` times in all.
     float setBackAbove = 60;
     int tiers = 1;
-    /// Window styles of the facade shader: 0 punched, 1 ribbon, 2 curtain wall, 3 arched, 4 paired.
-    std::vector<int> windows{0};
+    /// The facade shader's window styles that its buildings choose from; shop fronts come from `shopFronts`.
+    std::vector<WindowStyle> windows{WindowStyle::Punched};
     /// Ground floors with shop windows.
     bool shopFronts = false;
     /// Wall paints, by palette name.
