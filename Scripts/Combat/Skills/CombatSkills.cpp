@@ -1,6 +1,7 @@
 #include "Scripts/Combat/Skills/CombatSkills.h"
 
 #include "Engine/Loop/Time.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Combat/Skills/ObjectThrower.h"
 #include "Scripts/Environment/Effects/MeshTrail.h"
@@ -14,6 +15,19 @@ void LookAtAtOwnHeight(SceneObject& source, Vec3 target) {
 
 void MoveTowardsAtSpeed(SceneObject& source, Vec3 target, float speed) {
     source.SetPosition(MoveTowards(source.Position(), target, speed * Time::Delta()));
+}
+
+/// A copy of the effect that keeps only its afterimages, apart from the user: they copy the body that its content
+/// names, wherever that goes. The particles are the effect's own, which follows the user; left on a copy that
+/// nobody stops, looping ones would go on where the user set off.
+SceneObject& MakeTrail(const SceneObject& effect, Vec3 position) {
+    SceneObject& trail = Instantiate(effect, position, kIdentity);
+    for (const Handle<ParticleSystem>& particles :
+         trail.GetComponentsInChildren<ParticleSystem>(SceneObject::Search::IncludeInactive)) {
+        particles->Stop();
+        particles->Destroy();
+    }
+    return trail;
 }
 
 } // namespace
@@ -42,10 +56,13 @@ void TeleportationSkill::Play(SceneObject& source, Handle<SceneObject> targetToA
     SkillData::Play(source, targetToAttack);
     mSource = &source;
     mTarget = targetToAttack;
+    mMovingToTarget = false;
 }
 
 void TeleportationSkill::OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) {
-    if (targetToAttack)
+    // The journey waits for the trail's cue: moved from the first frame, the user would be there before the trail
+    // began, and every afterimage would stand where it lands.
+    if (mMovingToTarget && targetToAttack)
         MoveTowardsAtSpeed(source, targetToAttack->Position(), _moveSpeed);
 }
 
@@ -69,8 +86,8 @@ void TeleportationSkill::OnReachedTarget() const {
 void TeleportationSkill::MoveToTarget() {
     if (!mTrail && mSource)
         if (const Handle<SceneObject> effect = EffectInstance())
-            // Apart from the user: its afterimages copy the body that its content names, wherever that goes.
-            mTrail = &Instantiate(*effect, mSource->Position(), kIdentity);
+            mTrail = &MakeTrail(*effect, mSource->Position());
+    mMovingToTarget = true;
     if (const Handle<MeshTrail> trail = Trail())
         trail->Play();
 }
