@@ -9,6 +9,9 @@
 namespace varnel {
 namespace {
 
+/// A journey that gains less than this share of its step in a frame has come to its end.
+constexpr float kStalledShare = 0.5f;
+
 void LookAtAtOwnHeight(SceneObject& source, Vec3 target) {
     source.LookAt({target.x, source.Position().y, target.z});
 }
@@ -62,8 +65,17 @@ void TeleportationSkill::Play(SceneObject& source, Handle<SceneObject> targetToA
 void TeleportationSkill::OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) {
     // The journey waits for the trail's cue: moved from the first frame, the user would be there before the trail
     // began, and every afterimage would stand where it lands.
-    if (mMovingToTarget && targetToAttack)
-        MoveTowardsAtSpeed(source, targetToAttack->Position(), _moveSpeed);
+    if (!mMovingToTarget || !targetToAttack)
+        return;
+    // The trail ends with the journey, at the target or against whoever stands in the way, so that the rest of
+    // it does not pile up where the user stopped.
+    const float distance = Distance(source.Position(), targetToAttack->Position());
+    const float step = _moveSpeed * Time::Delta();
+    if (mLastDistance && *mLastDistance - distance < kStalledShare * step)
+        if (const Handle<MeshTrail> trail = Trail())
+            trail->Stop();
+    mLastDistance = distance;
+    MoveTowardsAtSpeed(source, targetToAttack->Position(), _moveSpeed);
 }
 
 void TeleportationSkill::ThrowTeleporter() {
@@ -88,6 +100,7 @@ void TeleportationSkill::MoveToTarget() {
         if (const Handle<SceneObject> effect = EffectInstance())
             mTrail = &MakeTrail(*effect, mSource->Position());
     mMovingToTarget = true;
+    mLastDistance.reset();
     if (const Handle<MeshTrail> trail = Trail())
         trail->Play();
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kSkills = R"([
   {"$type": "TransformVariable", "$name": "TestTrailBody"},
-  {"$type": "Template", "$name": "TestTrail", "components": {"MeshTrail": {"_activeTime": 0.5, "_targetTransform": "TestTrailBody"},
+  {"$type": "Template", "$name": "TestTrail", "components": {"MeshTrail": {"_activeTime": 2, "_targetTransform": "TestTrailBody"},
     "ParticleSystem": {"loops": true, "emitters": [{"rate": 30}]}, "ParticleSystemController": {}}},
   {"$type": "TemplateVariable", "$name": "TestTrailVariable", "_template": "TestTrail"},
   {"$type": "SpeedforcePowerPunchSkill", "$name": "TestPunch", "_moveSpeed": 10},
@@ -125,8 +125,8 @@ TEST_F(CombatSkillsTest, TheTeleportReusesItsTrail) {
     EXPECT_EQ(teleport.Trail(), trail);
 }
 
-// The teleport carries the hero only from the cue that starts its trail, so the afterimages begin where the hero
-// set off rather than where it lands.
+// The teleport carries the hero only from the cue that starts its trail, and its trail ends with the journey, so the
+// afterimages run along the way rather than pile up where the hero lands.
 TEST_F(CombatSkillsTest, TheTeleportSetsOffWithItsTrail) {
     SceneObject& hero = Spawn(R"({"name": "Hero", "template": "CourierModel"})");
     Assets().Load<TransformVariable>("TestTrailBody")->SetValue(&hero);
@@ -146,8 +146,15 @@ TEST_F(CombatSkillsTest, TheTeleportSetsOffWithItsTrail) {
     const Handle<SceneObject> first = Scenes().Find("Afterimage");
     ASSERT_TRUE(first);
     EXPECT_LT(first->Position().x, 0.5f);
-    frames(60);
+    const auto afterimages = [] {
+        return std::ranges::count_if(Scenes().FindComponents<MeshRenderer>(),
+                                     [](const auto& renderer) { return renderer->Name() == "Afterimage"; });
+    };
+    frames(31);
     EXPECT_THAT(hero.Position(), IsNear(Vec3{5, 0, 0}));
+    const auto made = afterimages();
+    frames(20);
+    EXPECT_EQ(afterimages(), made) << "after the journey";
 }
 
 // The shipped skills, cued by their animations through the hero's relay: the punch rushes its target, the teleport
