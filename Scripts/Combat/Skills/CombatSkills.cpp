@@ -1,6 +1,7 @@
 #include "Scripts/Combat/Skills/CombatSkills.h"
 
 #include "Engine/Loop/Time.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Combat/Skills/ObjectThrower.h"
 #include "Scripts/Environment/Effects/MeshTrail.h"
@@ -8,12 +9,28 @@
 namespace varnel {
 namespace {
 
+/// A journey that gains less than this share of its step in a frame has come to its end.
+constexpr float kStalledShare = 0.5f;
+
 void LookAtAtOwnHeight(SceneObject& source, Vec3 target) {
     source.LookAt({target.x, source.Position().y, target.z});
 }
 
 void MoveTowardsAtSpeed(SceneObject& source, Vec3 target, float speed) {
     source.SetPosition(MoveTowards(source.Position(), target, speed * Time::Delta()));
+}
+
+/// A copy of the effect that keeps only its afterimages, apart from the user: they copy the body that its content
+/// names, wherever that goes. The particles are the effect's own, which follows the user; left on a copy that
+/// nobody stops, looping ones would go on where the user set off.
+SceneObject& MakeTrail(const SceneObject& effect, Vec3 position) {
+    SceneObject& trail = Instantiate(effect, position, kIdentity);
+    for (const Handle<ParticleSystem>& particles :
+         trail.GetComponentsInChildren<ParticleSystem>(SceneObject::Search::IncludeInactive)) {
+        particles->Stop();
+        particles->Destroy();
+    }
+    return trail;
 }
 
 } // namespace
@@ -42,11 +59,23 @@ void TeleportationSkill::Play(SceneObject& source, Handle<SceneObject> targetToA
     SkillData::Play(source, targetToAttack);
     mSource = &source;
     mTarget = targetToAttack;
+    mMovingToTarget = false;
 }
 
 void TeleportationSkill::OnUpdate(SceneObject& source, Handle<SceneObject> targetToAttack) {
-    if (targetToAttack)
-        MoveTowardsAtSpeed(source, targetToAttack->Position(), _moveSpeed);
+    // The journey waits for the trail's cue: moved from the first frame, the user would be there before the trail
+    // began, and every afterimage would stand where it lands.
+    if (!mMovingToTarget || !targetToAttack)
+        return;
+    // The trail ends with the journey, at the target or against whoever stands in the way, so that the rest of
+    // it does not pile up where the user stopped.
+    const float distance = Distance(source.Position(), targetToAttack->Position());
+    const float step = _moveSpeed * Time::Delta();
+    if (mLastDistance && *mLastDistance - distance < kStalledShare * step)
+        if (const Handle<MeshTrail> trail = Trail())
+            trail->Stop();
+    mLastDistance = distance;
+    MoveTowardsAtSpeed(source, targetToAttack->Position(), _moveSpeed);
 }
 
 void TeleportationSkill::ThrowTeleporter() {
@@ -69,8 +98,9 @@ void TeleportationSkill::OnReachedTarget() const {
 void TeleportationSkill::MoveToTarget() {
     if (!mTrail && mSource)
         if (const Handle<SceneObject> effect = EffectInstance())
-            // Apart from the user: its afterimages copy the body that its content names, wherever that goes.
-            mTrail = &Instantiate(*effect, mSource->Position(), kIdentity);
+            mTrail = &MakeTrail(*effect, mSource->Position());
+    mMovingToTarget = true;
+    mLastDistance.reset();
     if (const Handle<MeshTrail> trail = Trail())
         trail->Play();
 }

@@ -29,9 +29,10 @@ class SpeedforceTakedownSkillData : public SkillData {
     VARNEL_CLASS(SpeedforceTakedownSkillData, SkillData, _victimAnimation)
 };
 
-/// Throws the teleporter from the right hand to the target (ThrowTeleporter, from the animation), trails
-/// afterimages (MoveToTarget, from the animation; the trail object is made once and reused) and carries the user
-/// to the target at `_moveSpeed`. Without a target nothing is thrown and nobody moves.
+/// Throws the teleporter from the right hand to the target (ThrowTeleporter, from the animation), then, from the
+/// animation's MoveToTarget, trails afterimages (the trail object is made once and reused) and carries the user to
+/// the target at `_moveSpeed`; the trail ends where the journey does. Without a target nothing is thrown and nobody
+/// moves.
 class TeleportationSkill : public SkillData {
 public:
     void Play(SceneObject& source, Handle<SceneObject> targetToAttack) override;
@@ -53,6 +54,10 @@ private:
     Handle<SceneObject> mTrail;
     Handle<SceneObject> mSource;
     Handle<SceneObject> mTarget;
+    /// The journey has begun, with the trail.
+    bool mMovingToTarget = false;
+    /// Metres from the user to the target on the journey's last frame.
+    std::optional<float> mLastDistance;
 
     VARNEL_CLASS(TeleportationSkill, SkillData, _rightHand, _teleporter, _moveSpeed, ThrowTeleporter, MoveToTarget)
 };

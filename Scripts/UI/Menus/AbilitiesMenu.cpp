@@ -33,14 +33,11 @@ std::optional<std::size_t> SlotOf(const Handle<SkillData>& skill) {
     return std::nullopt;
 }
 
-std::string PriceText(const Handle<SkillData>& skill) {
-    const std::optional<SwingSkillID> id = AbilitiesMenu::FindSwingSkillID(skill);
-    if (!id)
-        return "";
+std::string PriceText(SwingSkillID id) {
     const SkillManagerSO& manager = SkillManagerSO::Instance();
-    if (manager.IsSkillUnlocked(*id))
+    if (manager.IsSkillUnlocked(id))
         return "Owned";
-    const int price = manager.GetSkillCost(*id);
+    const int price = manager.GetSkillCost(id);
     return fmt::format("{} {}", price, price == 1 ? "star" : "stars");
 }
 
@@ -135,8 +132,8 @@ void AbilitiesMenu::InitializeSkills(std::span<const Handle<SkillData>> skills) 
             continue;
         SceneObject& copy = Instantiate(*_skillSelectionItemTemplate, _content);
         copy.SetName(skill->SkillName());
-        if (const Handle<UIWithDescription> price = copy.GetComponent<UIWithDescription>())
-            price->SetDescription(PriceText(skill));
+        if (const Handle<UIWithDescription> label = copy.GetComponent<UIWithDescription>())
+            label->SetDescription(ItemLabel(skill));
         if (const Handle<AbilityItemUI> item = copy.GetComponent<AbilityItemUI>()) {
             if (const std::optional<std::size_t> slot = SlotOf(skill)) {
                 Log::Info("Active skill contains {}", skill->SkillName());
@@ -168,6 +165,24 @@ void AbilitiesMenu::PreviewSkill(Handle<SkillData> skillData) {
     m_previewedSkillId = FindSwingSkillID(skillData);
     m_previewedSkillData = skillData;
     UpdateSkillPreviewUI();
+    if (IsCombatSkill(skillData) && _combatSkill) {
+        _combatSkill->SetValue(skillData);
+        if (_content)
+            for (const auto& child : _content->Children())
+                if (const Handle<AbilityItemUI> item = child->GetComponent<AbilityItemUI>())
+                    if (const Handle<UIWithDescription> label = child->GetComponent<UIWithDescription>())
+                        label->SetDescription(ItemLabel(item->SkillData()));
+    }
+}
+
+bool AbilitiesMenu::IsCombatSkill(const Handle<SkillData>& skill) const {
+    return _combatSkills && skill && std::ranges::find(_combatSkills->Items(), skill) != _combatSkills->Items().end();
+}
+
+std::string AbilitiesMenu::ItemLabel(const Handle<SkillData>& skill) const {
+    if (const std::optional<SwingSkillID> id = FindSwingSkillID(skill))
+        return PriceText(*id);
+    return IsCombatSkill(skill) && _combatSkill && _combatSkill->Value() == skill ? "In use" : "";
 }
 
 std::optional<SwingSkillID> AbilitiesMenu::FindSwingSkillID(const Handle<SkillData>& skillData) {

@@ -10,7 +10,8 @@ namespace varnel {
 
 /// The skill shop and loadout: the buyable skills with their icons, the stars, a preview of the selected skill with
 /// its price, buying it with stars, and equipping owned skills into the three slots I, II and III. A skill sits in at
-/// most one slot. Wrong use only shows a notification.
+/// most one slot. Wrong use only shows a notification. Its second list, the combat skills, is not bought or equipped:
+/// the one previewed last is the one the skill key plays in a fight.
 class AbilitiesMenu : public Menu<AbilitiesMenu> {
 public:
     void PurchaseSkill();
@@ -38,6 +39,9 @@ private:
     void OnDestroy() override;
     [[nodiscard]] std::vector<Handle<AbilityItemUI>> SlotItems() const;
     [[nodiscard]] std::optional<int> SelectedSlot() const;
+    [[nodiscard]] bool IsCombatSkill(const Handle<SkillData>& skill) const;
+    /// Under a list item: the price or "Owned" of a skill for sale, "In use" under the combat skill that the key plays.
+    [[nodiscard]] std::string ItemLabel(const Handle<SkillData>& skill) const;
 
     Handle<SceneObject> _skillDescriptionUI;
     Handle<TextLabel> _skillName;
@@ -59,6 +63,8 @@ private:
     Handle<SceneObject> _purchaseUI;
     Handle<SceneObject> _assignUI;
     Handle<SceneObject> _unassignUI;
+    /// The combat skill that the skill key plays.
+    Handle<SkillDataVariable> _combatSkill;
 
     Handle<SkillData> m_previewedSkillData;
     std::optional<SwingSkillID> m_previewedSkillId;
@@ -66,8 +72,8 @@ private:
     VARNEL_CLASS(AbilitiesMenu, MenuBase, _skillDescriptionUI, _skillName, _skillDescription, _assignSkillButton,
                  _skillIcon, _unassignSkillButton, _content, _skillToggleGroup, _skillSelectionItemTemplate,
                  _activeSkillsToggleGroup, _combatSkills, _starsDisplayText, _purchaseButton, _purchaseButtonText,
-                 _skillCostText, _purchaseUI, _assignUI, _unassignUI, PurchaseSkill, AssignSkill, UnassignSkill,
-                 ShowCombatSkills)
+                 _skillCostText, _purchaseUI, _assignUI, _unassignUI, _combatSkill, PurchaseSkill, AssignSkill,
+                 UnassignSkill, ShowCombatSkills, ShowAerialSkills)
 };
 
 } // namespace varnel

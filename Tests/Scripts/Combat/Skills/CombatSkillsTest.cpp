@@ -1,5 +1,6 @@
 #include "Scripts/Combat/Skills/CombatSkills.h"
 
+#include "Engine/Particles/ParticleSystem.h"
 #include "Scripts/Combat/Skills/ObjectThrower.h"
 #include "Scripts/Environment/Effects/MeshTrail.h"
 #include "Tests/Support/WorldTest.h"
@@ -9,11 +10,11 @@ namespace {
 
 constexpr std::string_view kSkills = R"([
   {"$type": "TransformVariable", "$name": "TestTrailBody"},
-  {"$type": "Template", "$name": "TestTrail", "components": {"MeshTrail": {"_activeTime": 0.5, "_targetTransform": "TestTrailBody"},
-    "ParticleSystem": {}, "ParticleSystemController": {}}},
+  {"$type": "Template", "$name": "TestTrail", "components": {"MeshTrail": {"_activeTime": 2, "_targetTransform": "TestTrailBody"},
+    "ParticleSystem": {"loops": true, "emitters": [{"rate": 30}]}, "ParticleSystemController": {}}},
   {"$type": "TemplateVariable", "$name": "TestTrailVariable", "_template": "TestTrail"},
   {"$type": "SpeedforcePowerPunchSkill", "$name": "TestPunch", "_moveSpeed": 10},
-  {"$type": "TeleportationSkill", "$name": "TestTeleport", "_fxTemplate": "TestTrailVariable"}])";
+  {"$type": "TeleportationSkill", "$name": "TestTeleport", "_fxTemplate": "TestTrailVariable", "_moveSpeed": 10}])";
 
 class CombatSkillsTest : public WorldTest {
 protected:
@@ -102,7 +103,7 @@ TEST_F(CombatSkillsTest, APowerPunchRushesOnlyFromItsCue) {
 }
 
 // Every use of the teleport plays the one trail made by the first, which stands apart from the hero and leaves
-// afterimages of the hero's body.
+// afterimages of the hero's body, and none of the effect's looping particles where the hero set off.
 TEST_F(CombatSkillsTest, TheTeleportReusesItsTrail) {
     SceneObject& hero = Spawn(R"({"name": "Hero", "template": "CourierModel", "position": [1, 0, 0]})");
     Assets().Load<TransformVariable>("TestTrailBody")->SetValue(&hero);
@@ -116,11 +117,44 @@ TEST_F(CombatSkillsTest, TheTeleportReusesItsTrail) {
     EXPECT_THAT(trail->Owner().Position(), IsNear(Vec3{1, 0, 0}));
     Step();
     EXPECT_TRUE(Scenes().Find("Afterimage"));
+    EXPECT_FALSE(trail->Owner().GetComponentInChildren<ParticleSystem>(SceneObject::Search::IncludeInactive));
     teleport.Exit(hero, &enemy);
     Run(1);
     teleport.Play(hero, &enemy);
     teleport.MoveToTarget();
     EXPECT_EQ(teleport.Trail(), trail);
+}
+
+// The teleport carries the hero only from the cue that starts its trail, and its trail ends with the journey, so the
+// afterimages run along the way rather than pile up where the hero lands.
+TEST_F(CombatSkillsTest, TheTeleportSetsOffWithItsTrail) {
+    SceneObject& hero = Spawn(R"({"name": "Hero", "template": "CourierModel"})");
+    Assets().Load<TransformVariable>("TestTrailBody")->SetValue(&hero);
+    SceneObject& enemy = Spawn(R"({"name": "Enemy", "position": [5, 0, 0]})");
+    TeleportationSkill& teleport = *Assets().Load<TeleportationSkill>("TestTeleport");
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            teleport.OnUpdate(hero, &enemy);
+            Step();
+        }
+    };
+    teleport.Play(hero, &enemy);
+    frames(10);
+    EXPECT_THAT(hero.Position(), IsNear(kZero)) << "before the cue";
+    teleport.MoveToTarget();
+    frames(1);
+    const Handle<SceneObject> first = Scenes().Find("Afterimage");
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->Position().x, 0.5f);
+    const auto afterimages = [] {
+        return std::ranges::count_if(Scenes().FindComponents<MeshRenderer>(),
+                                     [](const auto& renderer) { return renderer->Name() == "Afterimage"; });
+    };
+    frames(31);
+    EXPECT_THAT(hero.Position(), IsNear(Vec3{5, 0, 0}));
+    const auto made = afterimages();
+    frames(20);
+    EXPECT_EQ(afterimages(), made) << "after the journey";
 }
 
 // The shipped skills, cued by their animations through the hero's relay: the punch rushes its target, the teleport

@@ -84,5 +84,25 @@ TEST_F(AbilitiesMenuTest, ASkillBeyondTheStarsSaysSoAndItsPurchaseIsRefused) {
     EXPECT_FALSE(Menus().Top().As<LoadingMenu_Simple>()) << "the busy overlay closes";
 }
 
+// The combat list is neither bought nor equipped: the skill previewed there is the one the skill key plays.
+TEST_F(AbilitiesMenuTest, TheCombatListPicksTheSkillOfTheFightKey) {
+    AbilitiesMenu::Show();
+    Step();
+    Press("Combat");
+    Step();
+    EXPECT_FALSE(AbilitiesMenu::Instance()->Owner().FindDescendant("Glide"));
+    Press("Teleport Strike");
+    Step();
+    EXPECT_EQ(Assets().Load<SkillDataVariable>("CombatSkill")->Value(), Assets().Load<SkillData>("TeleportSkill"));
+    EXPECT_THAT(ScreenReader::Texts(), Contains("In use"));
+    const std::vector<std::string> buttons = ScreenReader::Buttons();
+    EXPECT_THAT(buttons, testing::Not(Contains("Equip")));
+    EXPECT_THAT(buttons, testing::Not(Contains(testing::HasSubstr("Purchase"))));
+
+    Press("Aerial");
+    Step();
+    EXPECT_TRUE(AbilitiesMenu::Instance()->Owner().FindDescendant("Glide"));
+}
+
 } // namespace
 } // namespace varnel
