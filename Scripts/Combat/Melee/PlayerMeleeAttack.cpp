@@ -8,7 +8,7 @@
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 #include "Scripts/Core/Audio/AudioManager.h"
 #include "Scripts/Core/Utilities/Utility.h"
-#include "Scripts/Enemy/Characters/CharacterModelSetter.h"
+#include "Scripts/Enemy/Character/CharacterModelSetter.h"
 
 namespace varnel {
 namespace {

@@ -4,8 +4,8 @@
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Health/ITakedownable.h"
 #include "Scripts/Enemy/AI/Commands/CommandBase.h"
+#include "Scripts/Enemy/Character/CharacterModelSetter.h"
 #include "Scripts/Enemy/Character/IAttackUnit.h"
-#include "Scripts/Enemy/Characters/CharacterModelSetter.h"
 #include "Scripts/Enemy/Formation/IFormationUnit.h"
 #include "Scripts/Enemy/Patrol/IPatrollingUnit.h"
 

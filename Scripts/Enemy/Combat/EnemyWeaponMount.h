@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/Core/Assets/AssetReferences.h"
-#include "Scripts/Enemy/Characters/CharacterModelSetter.h"
+#include "Scripts/Enemy/Character/CharacterModelSetter.h"
 
 namespace varnel {
 

@@ -1,7 +1,7 @@
 #include "Scripts/MissionSystem/Entities/SpawnableEntity.h"
 
 #include "Engine/Graphs/GraphOwner.h"
-#include "Scripts/Enemy/Characters/CharacterModelSetter.h"
+#include "Scripts/Enemy/Character/CharacterModelSetter.h"
 
 #include <charconv>
 

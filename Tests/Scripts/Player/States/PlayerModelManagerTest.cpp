@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Scripts/Core/Variables/GameVariables.h"
-#include "Scripts/Enemy/Characters/CharacterModelSetter.h"
+#include "Scripts/Enemy/Character/CharacterModelSetter.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

@@ -1,4 +1,4 @@
-#include "Scripts/Enemy/Characters/CharacterModelSetter.h"
+#include "Scripts/Enemy/Character/CharacterModelSetter.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Scenes.h"
