@@ -115,7 +115,7 @@ private:
 
     std::mt19937_64 _random;
     std::optional<std::string_view> _control;
-    Vec2 _controlAt{};
+    Vec2 _controlAt;
     bool _isDragging = false;
 };
 

@@ -143,7 +143,7 @@ TEST_F(CityGeneratorTest, EveryRoofHasFourGrappleEdgesThatTouchNoOtherBuilding) 
             EXPECT_NEAR(isOnXSide ? bounds.size.z : bounds.size.x, isOnXSide ? roof.size.z : roof.size.x, 0.01f);
         }
     }
-    BuildingEdgeRemover& check = Spawn("{}").AddComponent<BuildingEdgeRemover>();
+    auto& check = Spawn("{}").AddComponent<BuildingEdgeRemover>();
     check.buildingLayerMask = LayerMask::Of(Layer::Named("Building"));
     EXPECT_EQ(check.RemoveBuildingEdge(), 0);
 }

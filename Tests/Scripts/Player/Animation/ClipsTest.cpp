@@ -82,7 +82,7 @@ TEST_F(ClipsTest, LoopsCloseOnTheirFirstPose) {
 }
 
 TEST_F(ClipsTest, FootstepsFallOnEachContactOfTheWalk) {
-    StepListener& steps = hero.AddComponent<StepListener>();
+    auto& steps = hero.AddComponent<StepListener>();
     const Handle<AnimationClip> walk = Assets().Load<AnimationClip>("Walk");
     const float start = Time::Now();
     hero.GetComponent<AnimationComponent>()->Play(walk);

@@ -14,7 +14,7 @@ protected:
 
     PlayerCombatManager& LockOn() { return PlayerCombatManager::Instance(); }
     [[nodiscard]] std::string Locked() const { return target->Value() ? target->Value()->Name() : "none"; }
-    void Steer(std::optional<Vec3> direction) {
+    void Steer(const std::optional<Vec3>& direction) {
         Assets().Load<BoolVariable>("DirectionalInputDetected")->SetValue(direction.has_value());
         Assets().Load<Vector3Variable>("DirectionalInput")->SetValue(direction.value_or(kZero));
     }
