@@ -7,9 +7,10 @@ namespace varnel {
 
 VARNEL_DEFINE_ENUM(ReflectionProbeTimeSlicingMode, AllFacesAtOnce, IndividualFaces, NoTimeSlicing)
 
-/// A box of surroundings captured from its object's position, for shiny surfaces inside it. A render captures the
-/// renderers that are enabled at that moment, on the layers of `cullingMask` and within `farClipPlane`; the ones
-/// switched off for it stay out of the capture.
+/// A box of surroundings to be captured from its object's position, for shiny surfaces inside it. A render records
+/// the renderers that are enabled at that moment, on the layers of `cullingMask` and within `farClipPlane`; the ones
+/// switched off for it stay out. The toon shading has no shiny surfaces, so no pass draws a probe's picture yet: the
+/// other fields are the author's settings for when one does.
 class ReflectionProbe : public Running<ReflectionProbe> {
 public:
     /// Metres, centred on the object.
