@@ -46,6 +46,12 @@ public:
 /// Only opaque surfaces cast shadows and have ink outlines.
 VARNEL_DEFINE_ENUM(BlendMode, Opaque, Alpha, Additive)
 
+/// A colour's red, green and blue as the shaders light them: from gamma 2.2, as `toLinear` of Frame.glsl does.
+[[nodiscard]] inline Vec3 LinearRgb(Color color) {
+    constexpr float kGamma = 2.2f;
+    return glm::pow(glm::max(color.Rgb(), Vec3(0)), Vec3(kGamma));
+}
+
 /// How a surface is drawn. Changing a loaded material changes everything that uses it.
 class Material : public ShaderProperties {
 public:

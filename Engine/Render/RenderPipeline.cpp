@@ -27,10 +27,6 @@ constexpr float kOutlinePixelsAt1080 = 3;
 constexpr int kFramesBetweenSweeps = 300;
 constexpr std::string_view kCreases = "CREASES";
 
-Vec3 Linear(Color color) {
-    return glm::pow(glm::max(color.Rgb(), Vec3(0)), Vec3(2.2f));
-}
-
 /// The brightest running directional light; the first one wins a tie.
 const Light* FindSun() {
     const Light* sun = nullptr;
@@ -187,7 +183,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     const Light* sun = FindSun();
     frame.sunSkyDirection = sun ? -sun->Owner().Forward() : Normalized(Vec3(0.4f, 0.75f, -0.5f));
     frame.sunDirection = Lifted(frame.sunSkyDirection);
-    frame.sunColor = sun ? Linear(sun->color) * sun->intensity : Vec3(0.9f);
+    frame.sunColor = sun ? LinearRgb(sun->color) * sun->intensity : Vec3(0.9f);
     r.pointLights.clear();
     for (const Light* light : Light::All())
         if (light->type == LightType::Point)
@@ -202,7 +198,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     for (std::size_t i = 0; i < lit; ++i) {
         const Light& light = *r.pointLights[i];
         frame.pointLights[2 * i] = Vec4(light.Owner().Position(), light.range);
-        frame.pointLights[2 * i + 1] = Vec4(Linear(light.color) * light.intensity, 1);
+        frame.pointLights[2 * i + 1] = Vec4(LinearRgb(light.color) * light.intensity, 1);
     }
     frame.pointLightCount = static_cast<int>(lit);
 
@@ -287,7 +283,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     ink.Set("texelSize", 1.0f / Vec2(sceneSize));
     ink.Set("lineWidth", std::max(1.0f, kOutlinePixelsAt1080 * static_cast<float>(sceneSize.y) / 1080.0f));
     ink.Set("clipPlanes", frame.clipPlanes);
-    ink.Set("inkColor", Vec4(Linear(kInk), 1));
+    ink.Set("inkColor", Vec4(LinearRgb(kInk), 1));
     ink.Set("fogDensity", frame.fogDensity);
     Gl::SetState({.blend = true});
     Gl::DrawFullscreen();

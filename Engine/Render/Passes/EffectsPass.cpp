@@ -92,7 +92,7 @@ void EffectsPass::DrawBillboards(const FrameUniforms& frame) {
     _billboardGeometry.SetInstances(_billboardInstances);
     _billboardProgram.Use();
     frame.Apply(_billboardProgram);
-    _billboardProgram.Set("inkColor", Vec4(glm::pow(kInk.Rgb(), Vec3(2.2f)), 1));
+    _billboardProgram.Set("inkColor", Vec4(LinearRgb(kInk), 1));
     Gl::SetState({.testsDepth = true, .blend = true});
     _billboardGeometry.Draw(0, kCorners.size(), _billboardInstances.size());
 }

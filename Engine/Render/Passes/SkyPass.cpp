@@ -7,10 +7,6 @@ namespace varnel {
 
 namespace {
 
-Vec3 Linear(Color color) {
-    return glm::pow(glm::max(color.Rgb(), Vec3(0)), Vec3(2.2f));
-}
-
 template <class T>
 T PropertyOf(const Material& material, const OrderedMap<std::string, T> ShaderProperties::* list,
              const std::string& name, T fallback) {
@@ -47,10 +43,10 @@ void SkyPass::Advance(float seconds, FrameUniforms& frame) {
             }
     }
     const Color tint = _current.HasColor("_ShadowTint") ? _current.GetColor("_ShadowTint") : Colors::kWhite;
-    frame.ambientColor = Linear(settings.ambientLight) * tint.Rgb() + _current.GetColor("_LightFloor").Rgb();
-    frame.fogColor = _current.HasColor("_FogColor") ? Linear(_current.GetColor("_FogColor")) : Vec3(0.7f);
+    frame.ambientColor = LinearRgb(settings.ambientLight) * tint.Rgb() + _current.GetColor("_LightFloor").Rgb();
+    frame.fogColor = _current.HasColor("_FogColor") ? LinearRgb(_current.GetColor("_FogColor")) : Vec3(0.7f);
     frame.fogDensity = std::max(settings.fogDensity, 0.0f);
-    frame.streetGlow = Linear(settings.streetGlow);
+    frame.streetGlow = LinearRgb(settings.streetGlow);
     frame.streetGlowHeight = std::max(settings.streetGlowHeight, 0.01f);
 }
 

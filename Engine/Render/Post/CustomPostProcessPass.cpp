@@ -4,6 +4,7 @@ namespace varnel {
 
 namespace {
 
+/// The exact sRGB curve, which the bloom's threshold is given in.
 float GammaToLinear(float value) {
     constexpr float kLinearPart = 0.04045f;
     return value <= kLinearPart ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
