@@ -117,6 +117,56 @@ struct Window::Sdl {
     /// Sticks are read as pairs of axes; each axis event changes one half.
     std::map<std::pair<SDL_JoystickID, int>, Vec2> sticks;
 
+    void Finger(const SDL_TouchFingerEvent& finger, Uint32 type, glm::ivec2 drawable) {
+        const Vec2 position(finger.x * static_cast<float>(drawable.x), (1 - finger.y) * static_cast<float>(drawable.y));
+        const auto [slot, isNew] = fingers.try_emplace(finger.fingerId, nextFinger);
+        if (isNew)
+            ++nextFinger;
+        const TouchPhase phase = type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
+        Input().SetTouch(slot->second, phase, position);
+        if (phase == TouchPhase::Ended)
+            fingers.erase(slot);
+    }
+
+    void PadAdded(int deviceIndex) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
+            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            pads[id] = pad;
+            const char* name = SDL_GameControllerName(pad);
+            Input().ConnectGamepad(id, name ? name : "Gamepad");
+        }
+    }
+
+    void PadRemoved(SDL_JoystickID id) {
+        if (const auto pad = pads.find(id); pad != pads.end()) {
+            SDL_GameControllerClose(pad->second);
+            pads.erase(pad);
+            Input().DisconnectGamepad(id);
+        }
+    }
+
+    /// Triggers are buttons past a point; sticks are pairs of axes, y up.
+    void PadAxis(const SDL_ControllerAxisEvent& axis) {
+        const float value = static_cast<float>(axis.value) / kAxisRange;
+        switch (axis.axis) {
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            Input().SetPadButton("leftTrigger", value > kTriggerPressed, axis.which);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            Input().SetPadButton("rightTrigger", value > kTriggerPressed, axis.which);
+            break;
+        default: {
+            const bool isLeft = axis.axis <= SDL_CONTROLLER_AXIS_LEFTY;
+            const bool isX = axis.axis == SDL_CONTROLLER_AXIS_LEFTX || axis.axis == SDL_CONTROLLER_AXIS_RIGHTX;
+            Vec2& stick = sticks[{axis.which, isLeft ? 0 : 1}];
+            (isX ? stick.x : stick.y) = isX ? value : -value;
+            Input().SetStick(isLeft ? "leftStick" : "rightStick", stick, axis.which);
+        }
+        }
+    }
+
     ~Sdl() {
         for (const auto& [id, pad] : pads)
             SDL_GameControllerClose(pad);
@@ -245,57 +295,15 @@ void Window::HandleEvent(const void* data) {
     case SDL_MOUSEWHEEL: input.Scroll(event.wheel.preciseY); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const Vec2 position(event.tfinger.x * static_cast<float>(drawable.x),
-                            (1 - event.tfinger.y) * static_cast<float>(drawable.y));
-        const auto [slot, isNew] = _sdl->fingers.try_emplace(event.tfinger.fingerId, _sdl->nextFinger);
-        if (isNew)
-            ++_sdl->nextFinger;
-        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
-                                 : event.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                              : TouchPhase::Moved;
-        input.SetTouch(slot->second, phase, position);
-        if (phase == TouchPhase::Ended)
-            _sdl->fingers.erase(slot);
-        break;
-    }
-    case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-            _sdl->pads[id] = pad;
-            const char* name = SDL_GameControllerName(pad);
-            input.ConnectGamepad(id, name ? name : "Gamepad");
-        }
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        if (const auto pad = _sdl->pads.find(event.cdevice.which); pad != _sdl->pads.end()) {
-            SDL_GameControllerClose(pad->second);
-            _sdl->pads.erase(pad);
-            input.DisconnectGamepad(event.cdevice.which);
-        }
-        break;
+    case SDL_FINGERUP: _sdl->Finger(event.tfinger, event.type, drawable); break;
+    case SDL_CONTROLLERDEVICEADDED: _sdl->PadAdded(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: _sdl->PadRemoved(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (const std::string_view name = PadButtonName(event.cbutton.button); !name.empty())
             input.SetPadButton(name, event.type == SDL_CONTROLLERBUTTONDOWN, event.cbutton.which);
         break;
-    case SDL_CONTROLLERAXISMOTION: {
-        const float value = static_cast<float>(event.caxis.value) / kAxisRange;
-        const SDL_JoystickID pad = event.caxis.which;
-        switch (event.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: input.SetPadButton("leftTrigger", value > kTriggerPressed, pad); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: input.SetPadButton("rightTrigger", value > kTriggerPressed, pad); break;
-        default: {
-            const bool isLeft = event.caxis.axis <= SDL_CONTROLLER_AXIS_LEFTY;
-            const bool isX =
-                event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX;
-            Vec2& stick = _sdl->sticks[{pad, isLeft ? 0 : 1}];
-            (isX ? stick.x : stick.y) = isX ? value : -value; // Stick y is up.
-            input.SetStick(isLeft ? "leftStick" : "rightStick", stick, pad);
-        }
-        }
-        break;
-    }
+    case SDL_CONTROLLERAXISMOTION: _sdl->PadAxis(event.caxis); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.ReleaseAll();
