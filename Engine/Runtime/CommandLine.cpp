@@ -9,12 +9,12 @@ struct CommandLine::Parser {
     std::unique_ptr<CLI::App> root;
 };
 
-CommandLine::CommandLine(std::string description) : _owned(std::make_unique<Parser>()), _parser(_owned.get()) {
+CommandLine::CommandLine(std::string description) : _parser(std::make_unique<Parser>()) {
     _parser->root = std::make_unique<CLI::App>(std::move(description));
     _parser->app = _parser->root.get();
 }
 
-CommandLine::CommandLine(Parser* verb) : _owned(std::unique_ptr<Parser>(verb)), _parser(verb) {}
+CommandLine::CommandLine(std::unique_ptr<Parser> parser) : _parser(std::move(parser)) {}
 
 CommandLine::~CommandLine() = default;
 
@@ -61,8 +61,9 @@ CommandLine& CommandLine::AddSize(const std::string& names, int& width, int& hei
 }
 
 CommandLine& CommandLine::AddVerb(const std::string& name, const std::string& description) {
-    auto* verb = new Parser{_parser->app->add_subcommand(name, description), nullptr};
-    _verbs.push_back(std::unique_ptr<CommandLine>(new CommandLine(verb)));
+    auto verb = std::make_unique<Parser>(Parser{_parser->app->add_subcommand(name, description), nullptr});
+    // The constructor that adopts a verb's parser is private, out of make_unique's reach.
+    _verbs.push_back(std::unique_ptr<CommandLine>(new CommandLine(std::move(verb))));
     return *_verbs.back();
 }
 

@@ -37,10 +37,9 @@ public:
 
 private:
     struct Parser;
-    explicit CommandLine(Parser* verb);
+    explicit CommandLine(std::unique_ptr<Parser> parser);
 
-    std::unique_ptr<Parser> _owned;
-    Parser* _parser;
+    std::unique_ptr<Parser> _parser;
     std::vector<std::unique_ptr<CommandLine>> _verbs;
 };
 
