@@ -66,8 +66,10 @@ void main() {
         float streak = step(0.8, fract((f.x + f.y) * 1.4 + hash(id) * 0.3)) * detail;
         vec3 glassColor = toLinear(_GlassColor.rgb) * (ambientColor * 0.9 + sunColor * 0.35) * (1.0 + 0.9 * streak);
 #ifdef _EMISSION
+        // A lit window outshines the paint around it, so that the bloom picks it out at night.
+        const float kLitWindowGain = 2.2;
         if (isLit)
-            glassColor = toLinear(_WindowLight.rgb) * 2.2;
+            glassColor = toLinear(_WindowLight.rgb) * kLitWindowGain;
 #endif
         color = mix(color, glassColor, coverage);
         // An ink frame around each window, gone before it would moire.
