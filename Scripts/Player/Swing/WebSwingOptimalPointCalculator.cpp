@@ -1,5 +1,6 @@
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 
+#include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Utilities/Utility.h"
@@ -13,8 +14,6 @@ namespace {
 
 /// The arc length at which the speed curve reaches its end.
 constexpr float kFullSpeedArcLength = 50;
-/// Twice the gravity: the root of this times a drop is the speed gained by falling it.
-constexpr float kTwiceGravity = 19.62f;
 constexpr float kLongArcLength = 100;
 
 WebShooterHand OtherHand(WebShooterHand hand) {
@@ -25,21 +24,44 @@ WebShooterHand OtherHand(WebShooterHand hand) {
 
 VARNEL_REGISTER(WebSwingOptimalPointCalculator)
 
+const Curve& SwingSpeedSettings::DefaultSpeedCurve() {
+    static const Curve curve = Curve::EaseInOut(0, 0, 1, 1);
+    return curve;
+}
+
 float WebSwingOptimalPointCalculator::CalculateArcLength(Vec3 playerPosition, Vec3 swingPoint, float radius) {
     const float cosine = Dot(kUp, Normalized(swingPoint - playerPosition));
     return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * radius;
 }
 
+float WebSwingOptimalPointCalculator::CalculateDynamicMaxSpeed(float arcLength, const SwingSpeedSettings& settings) {
+    const float scale = settings.speedCurve.Evaluate(std::clamp(arcLength / kFullSpeedArcLength, 0.0f, 1.0f));
+    const float speed = scale * (settings.minSwingSpeed + settings.arcLengthSpeedMultiplier * arcLength);
+    return std::clamp(speed, settings.minSwingSpeed, std::max(settings.minSwingSpeed, settings.maxSwingSpeed));
+}
+
+float WebSwingOptimalPointCalculator::CalculateOptimalInitialSpeed(float arcLength, float radius,
+                                                                   const SwingSpeedSettings& settings) {
+    // The root of twice the gravity times a drop is the speed gained by falling it.
+    const float twiceGravity = 2 * Length(PhysicsSettings::Current().gravity);
+    const float drop = radius > 0 ? radius * (1 - std::cos(arcLength / radius)) : 0;
+    const float speed = (arcLength / kLongArcLength + 1) * std::sqrt(std::max(drop, 0.0f) * twiceGravity);
+    return std::clamp(speed, settings.minSwingSpeed, std::max(settings.minSwingSpeed, settings.maxSwingSpeed));
+}
+
 float WebSwingOptimalPointCalculator::CalculateDynamicMaxSpeed(float arcLength) const {
-    const float scale = _speedCurve.Evaluate(std::clamp(arcLength / kFullSpeedArcLength, 0.0f, 1.0f));
-    const float speed = scale * (_minSwingSpeed + _arcLengthSpeedMultiplier * arcLength);
-    return std::clamp(speed, _minSwingSpeed, std::max(_minSwingSpeed, _maxSwingSpeed));
+    return CalculateDynamicMaxSpeed(arcLength, SpeedSettings());
 }
 
 float WebSwingOptimalPointCalculator::CalculateOptimalInitialSpeed(float arcLength, float radius) const {
-    const float drop = radius > 0 ? radius * (1 - std::cos(arcLength / radius)) : 0;
-    const float speed = (arcLength / kLongArcLength + 1) * std::sqrt(std::max(drop, 0.0f) * kTwiceGravity);
-    return std::clamp(speed, _minSwingSpeed, std::max(_minSwingSpeed, _maxSwingSpeed));
+    return CalculateOptimalInitialSpeed(arcLength, radius, SpeedSettings());
+}
+
+SwingSpeedSettings WebSwingOptimalPointCalculator::SpeedSettings() const {
+    return {.minSwingSpeed = _minSwingSpeed,
+            .maxSwingSpeed = _maxSwingSpeed,
+            .arcLengthSpeedMultiplier = _arcLengthSpeedMultiplier,
+            .speedCurve = _speedCurve};
 }
 
 void WebSwingOptimalPointCalculator::Find() {

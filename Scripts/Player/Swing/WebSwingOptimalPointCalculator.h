@@ -10,6 +10,20 @@ namespace varnel {
 class BuildingPointFinder;
 class PendulumPointCalculatorProcessingSO;
 
+/// The speeds a swing may go and how its top speed grows along the arc. The defaults are the anchor search's own. It
+/// refers to its curve, so that reading the search's settings copies nothing; it must not outlive that curve.
+struct SwingSpeedSettings {
+    /// Easing in and out from 0 to 1.
+    [[nodiscard]] static const Curve& DefaultSpeedCurve();
+
+    float minSwingSpeed = 5;
+    float maxSwingSpeed = 40;
+    /// Speed gained per metre of arc.
+    float arcLengthSpeedMultiplier = 1;
+    /// Speed scale over the arc length, from 0 at no arc to 1 at 50 metres.
+    const Curve& speedCurve = DefaultSpeedCurve();
+};
+
 /// Decides, once per physics step while the falling player holds the swing input, whether a web swing can start:
 /// the ideal anchor from the player's motion, the building the web attaches to, the hand that fires (alternating),
 /// and the speeds the swing may go. Metres, seconds, metres per second.
@@ -23,8 +37,14 @@ public:
 
     /// The arc from the player to the bottom of a swing of that radius about `swingPoint`.
     [[nodiscard]] static float CalculateArcLength(Vec3 playerPosition, Vec3 swingPoint, float radius);
+    /// The top speed of a swing along that arc: grows with the arc as the settings say, within their limits.
+    [[nodiscard]] static float CalculateDynamicMaxSpeed(float arcLength, const SwingSpeedSettings& settings);
+    /// The speed gained by falling to the bottom of the arc under the physics settings' gravity, scaled up a little
+    /// for long arcs, within the limits.
+    [[nodiscard]] static float CalculateOptimalInitialSpeed(float arcLength, float radius,
+                                                            const SwingSpeedSettings& settings);
+    /// The two above at this search's settings.
     [[nodiscard]] float CalculateDynamicMaxSpeed(float arcLength) const;
-    /// The speed gained by falling to the bottom of the arc, scaled up a little for long arcs, within the limits.
     [[nodiscard]] float CalculateOptimalInitialSpeed(float arcLength, float radius) const;
 
     /// Where the web visibly attaches on the building.
@@ -46,6 +66,8 @@ public:
     [[nodiscard]] Handle<BoolVariable> StartSwing() const { return _startSwing; }
 
 private:
+    [[nodiscard]] SwingSpeedSettings SpeedSettings() const;
+
     /// Kept with the settings; the search finds ground through the pendulum's calculator instead.
     Handle<LayerMaskVariable> _groundLayermask;
     Handle<RigidbodyVariable> _rb;
@@ -59,12 +81,11 @@ private:
     /// Kept with the settings; the search does not read it.
     float _groundOffset = 0;
     Handle<BuildingPointFinder> _buildingPointFinder;
-    float _minSwingSpeed = 5;
-    float _maxSwingSpeed = 40;
-    /// Speed gained per metre of arc.
-    float _arcLengthSpeedMultiplier = 1;
-    /// Speed scale over the arc length, from 0 at no arc to 1 at 50 metres.
-    Curve _speedCurve = Curve::EaseInOut(0, 0, 1, 1);
+    /// The speed settings, read through SpeedSettings.
+    float _minSwingSpeed = SwingSpeedSettings{}.minSwingSpeed;
+    float _maxSwingSpeed = SwingSpeedSettings{}.maxSwingSpeed;
+    float _arcLengthSpeedMultiplier = SwingSpeedSettings{}.arcLengthSpeedMultiplier;
+    Curve _speedCurve = SwingSpeedSettings::DefaultSpeedCurve();
 
     Vec3 _buildingHitPoint;
     WebShooterHand _assignedHand = WebShooterHand::Right;
