@@ -41,14 +41,8 @@ constexpr SignInTexts kAccountCreation{
 constexpr std::string_view kNoTestAccount =
     "the editor has no test account (VARNEL_TEST_EMAIL and VARNEL_TEST_PASSWORD, or test-account.json)";
 
-void Report(const FirebaseBootstrap2::Callback& callback, bool success, std::string text) {
-    if (callback)
-        callback(success, std::move(text));
-}
-
 /// The callback for a client sign-in: logs, notifies, keeps the user and reports as the texts say.
-std::function<void(CloudResult<CloudUser>)> SignInAnswer(const SignInTexts& texts,
-                                                         FirebaseBootstrap2::Callback callback) {
+std::function<void(CloudResult<CloudUser>)> SignInAnswer(const SignInTexts& texts, ServiceCallback callback) {
     return [texts, callback = std::move(callback)](CloudResult<CloudUser> result) {
         if (!result.Ok()) {
             const std::string text = result.status == CloudStatus::Cancelled
@@ -76,11 +70,10 @@ struct ParallelLoad {
     std::string errorMessage;
 };
 
-void ReportFailure(const std::string& text, const std::function<void(bool, std::string)>& callback) {
+void ReportFailure(const std::string& text, const ServiceCallback& callback) {
     Log::Error("{}", text);
     NotifyPlayer(text);
-    if (callback)
-        callback(false, text);
+    Report(callback, false, text);
 }
 
 /// Writes one campaign document's stars into the campaign; what breaks the layout is skipped.
@@ -111,28 +104,23 @@ void ApplyCampaign(const DocumentSnapshot& document) {
 }
 
 void ReportFetch(const CloudResult<std::vector<DocumentSnapshot>>& result, const std::string& uid,
-                 const std::function<void(bool, std::string)>& callback) {
+                 const ServiceCallback& callback) {
     NotifyPlayerLater(fmt::format("Snapshot task completed with Status: {}", StatusName(result.status)));
     if (result.status == CloudStatus::Cancelled) {
         Log::Warning("[Firestore] Snapshot canceled");
         NotifyPlayerLater("Snapshot canceled");
-        if (callback)
-            callback(false, "[Firestore] Snapshot canceled");
-        return;
+        return Report(callback, false, "[Firestore] Snapshot canceled");
     }
     if (!result.Ok()) {
         const std::string text = fmt::format("[Firestore] Snapshot error: {}", result.error);
         Log::Error("{}", text);
         NotifyPlayerLater("Error: " + result.error);
-        if (callback)
-            callback(false, text);
-        return;
+        return Report(callback, false, text);
     }
     const std::string text = fmt::format("[Firestore] Retrieved {} missions for {}", result.value->size(), uid);
     Log::Info("{}", text);
     NotifyPlayerLater(fmt::format("Retrieved {} missions for user: {}", result.value->size(), uid));
-    if (callback)
-        callback(true, text);
+    Report(callback, true, text);
     for (const DocumentSnapshot& document : *result.value)
         ApplyCampaign(document);
 }
@@ -178,8 +166,7 @@ void ReportSave(const CloudResult<SaveOutcome>& result, const std::string& uid, 
     const auto fail = [&](const std::string& text) {
         Log::Error("{}", text);
         NotifyPlayer(text);
-        if (callback)
-            callback(false);
+        Report(callback, false);
     };
     if (!result.Ok()) {
         fail(fmt::format("Error in transaction: {}", result.error.empty() ? StatusName(result.status) : result.error));
@@ -202,8 +189,7 @@ void ReportSave(const CloudResult<SaveOutcome>& result, const std::string& uid, 
         fail(fmt::format("Error in mission completion callback: {}", error.what()));
         return;
     }
-    if (callback)
-        callback(true);
+    Report(callback, true);
     // The gain is in the cloud already; only the cache follows it here.
     if (outcome.gain > 0)
         CurrencyManagerSO::Instance().ApplyCommittedIncrement(outcome.gain, kStarsCurrency);
@@ -244,7 +230,7 @@ void FirebaseBootstrap2::InitializeFirebase() {
     Service<Session>().hasTakenClient = true;
 }
 
-void FirebaseBootstrap2::InitializeFirebaseSequence(const Callback& callback, bool showLoadingScreen) {
+void FirebaseBootstrap2::InitializeFirebaseSequence(const ServiceCallback& callback, bool showLoadingScreen) {
     // The progress every player starts with (the web dash, owned and in the first slot; no stars) stands from the
     // start: when the sign-in fails, "Continue" plays on with it, and nothing else would load it.
     (void)SkillManagerSO::Instance();
@@ -283,7 +269,7 @@ void FirebaseBootstrap2::InitializeFirebaseSequence(const Callback& callback, bo
 }
 
 void FirebaseBootstrap2::AfterSignIn(Handle<FirebaseBootstrap2> self, bool success, const std::string& message,
-                                     std::string_view failurePrefix, const Callback& callback) {
+                                     std::string_view failurePrefix, const ServiceCallback& callback) {
     --Service<Session>().signInsInFlight;
     if (success && self) {
         LoadingMenu_Initial::UpdateStep(2, "Loading user data...");
@@ -295,14 +281,14 @@ void FirebaseBootstrap2::AfterSignIn(Handle<FirebaseBootstrap2> self, bool succe
     Report(callback, false, text);
 }
 
-void FirebaseBootstrap2::SignInWithEmail(Callback callback) {
+void FirebaseBootstrap2::SignInWithEmail(ServiceCallback callback) {
     const std::optional<TestAccount> account = TestAccount::Find();
     if (!account)
         return SignInAnswer(kEmailSignIn, std::move(callback))(CloudOutcome::Failure(std::string(kNoTestAccount)));
     Auth().SignInWithEmail(account->email, account->password, SignInAnswer(kEmailSignIn, std::move(callback)));
 }
 
-void FirebaseBootstrap2::SignInGPGS(Callback callback) {
+void FirebaseBootstrap2::SignInGPGS(ServiceCallback callback) {
     NotifyPlayer("Trying to sign in to GPGS");
     const Handle<GPGSBootstrap> services = GPGSBootstrap::Existing();
     const std::string_view refusal = !services ? "GPGSBootstrap instance is null. Initialize GPGS first."
@@ -317,18 +303,18 @@ void FirebaseBootstrap2::SignInGPGS(Callback callback) {
     Auth().SignInWithServerCode(services->AuthCode, SignInAnswer(kCodeSignIn, std::move(callback)));
 }
 
-void FirebaseBootstrap2::SignInAnonymously(Callback callback) {
+void FirebaseBootstrap2::SignInAnonymously(ServiceCallback callback) {
     Auth().SignInAnonymously(SignInAnswer(kGuestSignIn, std::move(callback)));
 }
 
-void FirebaseBootstrap2::AddTestEmailToFirebase(Callback callback) {
+void FirebaseBootstrap2::AddTestEmailToFirebase(ServiceCallback callback) {
     const std::optional<TestAccount> account = TestAccount::Find();
     if (!account)
         return SignInAnswer(kAccountCreation, std::move(callback))(CloudOutcome::Failure(std::string(kNoTestAccount)));
     Auth().CreateUserWithEmail(account->email, account->password, SignInAnswer(kAccountCreation, std::move(callback)));
 }
 
-void FirebaseBootstrap2::LoadUserDataInParallel(const Callback& callback) {
+void FirebaseBootstrap2::LoadUserDataInParallel(const ServiceCallback& callback) {
     const auto run = std::make_shared<ParallelLoad>();
     const auto complete = [self = Handle<FirebaseBootstrap2>(this), run, callback] {
         if (++run->completedSteps < ParallelLoad::totalSteps)
@@ -370,15 +356,15 @@ void FirebaseBootstrap2::LoadUserDataInParallel(const Callback& callback) {
     FetchAllCampaignMissionDataUsingFB2(handler("Missions loading successful: ", "Missions loading failed: "));
 }
 
-void FirebaseBootstrap2::LoadCurrencies(Callback callback) {
+void FirebaseBootstrap2::LoadCurrencies(ServiceCallback callback) {
     CurrencyManagerSO::Instance().LoadStarsCurrencyFromFirestore(std::move(callback));
 }
 
-void FirebaseBootstrap2::LoadSkills(Callback callback) {
+void FirebaseBootstrap2::LoadSkills(ServiceCallback callback) {
     SkillManagerSO::Instance().LoadSkillsFromFirestoreAndGetActiveFromPreferences(std::move(callback));
 }
 
-void FirebaseBootstrap2::LoadMissions(Callback callback) {
+void FirebaseBootstrap2::LoadMissions(ServiceCallback callback) {
     FetchAllCampaignMissionDataUsingFB2(std::move(callback));
 }
 
@@ -421,7 +407,7 @@ std::optional<DocumentRef> FirebaseBootstrap2::GetUserDocument() {
     return CollectionRef(USERS_COLLECTION_NAME).Document(user()->uid);
 }
 
-void FirebaseBootstrap2::FetchAllCampaignMissionDataUsingFB2(std::function<void(bool, std::string)> callback) {
+void FirebaseBootstrap2::FetchAllCampaignMissionDataUsingFB2(ServiceCallback callback) {
     NotifyPlayer("Fetching campaign mission data...");
     if (!IsAuthenticated())
         return ReportFailure("Cannot retrieve campaign mission data: Firebase not ready or user not authenticated",
@@ -439,8 +425,7 @@ void FirebaseBootstrap2::SaveCampaignMissionData(const std::string& campaignId, 
     const auto refuse = [&](std::string_view text) {
         Log::Error("{}", text);
         NotifyPlayer(text);
-        if (callback)
-            callback(false);
+        Report(callback, false);
     };
     if (!IsAuthenticated())
         return refuse("Cannot save mission completion: Firebase not ready or user not authenticated");

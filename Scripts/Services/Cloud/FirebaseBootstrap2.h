@@ -2,6 +2,7 @@
 
 #include "Engine/Cloud/DocumentStore.h"
 #include "Engine/Scene/Component.h"
+#include "Scripts/Services/Cloud/ServiceCallback.h"
 
 namespace varnel {
 
@@ -16,8 +17,6 @@ public:
     static constexpr std::string_view USERS_COLLECTION_NAME = "users";
     static constexpr std::string_view MISSIONS_COLLECTION_NAME = "missions";
 
-    using Callback = std::function<void(bool, std::string)>;
-
     /// The signed-in user: set by each successful sign-in of the boot sequence, never cleared by a failure, and
     /// never replaced by another component's sign-in. Outlives the component.
     [[nodiscard]] static std::optional<CloudUser>& user() { return Service<Session>().user; }
@@ -29,19 +28,19 @@ public:
 
     /// The sequence; run again by the loading screen's "Retry", without opening the screen again. It first takes the
     /// skill and stars managers, so that their defaults stand when the sign-in or a load fails.
-    void InitializeFirebaseSequence(const Callback& callback, bool showLoadingScreen);
+    void InitializeFirebaseSequence(const ServiceCallback& callback, bool showLoadingScreen);
     void InitializeFirebase();
-    void SignInWithEmail(Callback callback);
+    void SignInWithEmail(ServiceCallback callback);
     /// With the server code that GPGSBootstrap holds.
-    void SignInGPGS(Callback callback);
-    void SignInAnonymously(Callback callback);
+    void SignInGPGS(ServiceCallback callback);
+    void SignInAnonymously(ServiceCallback callback);
     /// Creates the editor's test account and signs in as it.
-    void AddTestEmailToFirebase(Callback callback);
+    void AddTestEmailToFirebase(ServiceCallback callback);
     /// The three loads side by side, then the end of the sequence, exactly once per run.
-    void LoadUserDataInParallel(const Callback& callback);
-    void LoadCurrencies(Callback callback);
-    void LoadSkills(Callback callback);
-    void LoadMissions(Callback callback);
+    void LoadUserDataInParallel(const ServiceCallback& callback);
+    void LoadCurrencies(ServiceCallback callback);
+    void LoadSkills(ServiceCallback callback);
+    void LoadMissions(ServiceCallback callback);
     /// Runs the sequence with the loading screen and logs how it ended.
     void TestFirebaseInitializationSequence();
     /// Follows the client's user when it changes, loading what the flags ask for.
@@ -51,7 +50,7 @@ public:
     /// mission up to and including the one after the highest with stars. Reports (success, text) before applying
     /// them, in the same frame. Entries that break the layout (an unknown campaign, a bad key, stars outside 0-3)
     /// are skipped with a warning.
-    static void FetchAllCampaignMissionDataUsingFB2(Callback callback);
+    static void FetchAllCampaignMissionDataUsingFB2(ServiceCallback callback);
 
     /// At the success of a campaign mission: in one transaction, keeps the better of the stored and the new stars
     /// and credits the gain to the stars balance. True when the transaction completed, gain or not; then the
@@ -74,7 +73,7 @@ private:
     void OnDestroy() override;
     /// Ends a run's sign-in: on to the loads, or the failure report.
     static void AfterSignIn(Handle<FirebaseBootstrap2> self, bool success, const std::string& message,
-                            std::string_view failurePrefix, const Callback& callback);
+                            std::string_view failurePrefix, const ServiceCallback& callback);
 
     bool _initFirebaseOnAwake = false;
     bool _loadMissionsOnAuthChange = false;

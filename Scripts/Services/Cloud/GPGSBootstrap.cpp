@@ -6,11 +6,6 @@
 namespace varnel {
 namespace {
 
-void Report(const std::function<void(bool, std::string)>& callback, bool success, std::string text) {
-    if (callback)
-        callback(success, std::move(text));
-}
-
 std::string Failure(SignInStatus status) {
     return fmt::format("GPGS authentication failed: {}", EnumName(status));
 }
@@ -19,7 +14,7 @@ std::string Failure(SignInStatus status) {
 
 VARNEL_REGISTER(GPGSBootstrap)
 
-void GPGSBootstrap::InitializeGPGS(std::function<void(bool, std::string)> callback) {
+void GPGSBootstrap::InitializeGPGS(ServiceCallback callback) {
     NotifyPlayer("Authenticating GPGS");
     Device().Authenticate(
         [self = Handle<GPGSBootstrap>(this), callback = std::move(callback)](const CloudResult<std::string>& player) {
@@ -33,7 +28,7 @@ void GPGSBootstrap::InitializeGPGS(std::function<void(bool, std::string)> callba
         });
 }
 
-void GPGSBootstrap::ProcessAuthentication(SignInStatus status, std::function<void(bool, std::string)> callback) {
+void GPGSBootstrap::ProcessAuthentication(SignInStatus status, ServiceCallback callback) {
     NotifyPlayer("GPGS status: " + EnumName(status));
     if (status != SignInStatus::Success)
         return Report(callback, false, Failure(status));

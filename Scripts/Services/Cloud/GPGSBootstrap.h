@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Core/Singletons/SceneSingleton.h"
+#include "Scripts/Services/Cloud/ServiceCallback.h"
 
 namespace varnel {
 
@@ -17,8 +18,8 @@ public:
 
     /// Calls back once on the main thread: (true, "GPGS authentication successful") once AuthCode is set, or false
     /// with the reason. A null callback is allowed.
-    void InitializeGPGS(std::function<void(bool, std::string)> callback);
-    void ProcessAuthentication(SignInStatus status, std::function<void(bool, std::string)> callback);
+    void InitializeGPGS(ServiceCallback callback);
+    void ProcessAuthentication(SignInStatus status, ServiceCallback callback);
 
 private:
     /// The game-services id of the player, for the greeting.

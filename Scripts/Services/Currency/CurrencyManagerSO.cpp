@@ -84,33 +84,29 @@ void CurrencyManagerSO::OnFirebaseReady() {
     LoadStarsCurrencyFromFirestore(nullptr);
 }
 
-void CurrencyManagerSO::LoadStarsCurrencyFromFirestore(std::function<void(bool, std::string)> callback) {
-    const auto report = [](const std::function<void(bool, std::string)>& done, bool success, std::string text) {
-        if (done)
-            done(success, std::move(text));
-    };
+void CurrencyManagerSO::LoadStarsCurrencyFromFirestore(ServiceCallback callback) {
     if (!FirebaseBootstrap2::IsAuthenticated()) {
         Log::Warning("{}", kNotSignedIn);
-        return report(callback, false, std::string(kNotSignedIn));
+        return Report(callback, false, std::string(kNotSignedIn));
     }
     const std::optional<DocumentRef> user = GetUserDocument();
     if (!user) {
         Log::Error("{}", kNoUserDocument);
-        return report(callback, false, std::string(kNoUserDocument));
+        return Report(callback, false, std::string(kNoUserDocument));
     }
     const std::string uid = FirebaseBootstrap2::user()->uid;
-    Store().Get(CurrencyDocument(*user, kStars), [this, uid, report,
+    Store().Get(CurrencyDocument(*user, kStars), [this, uid,
                                                   callback = std::move(callback)](CloudResult<DocumentSnapshot> read) {
         if (!read.Ok()) {
             const std::string text = fmt::format("Error loading currency: {}", read.error);
             Log::Error("{}", text);
-            return report(callback, false, text);
+            return Report(callback, false, text);
         }
         if (!read.value->exists) {
             const std::string text = fmt::format("No currency data found for user: {}, initializing with 0 stars", uid);
             Log::Info("{}", text);
             ResetCache();
-            return report(callback, true, text);
+            return Report(callback, true, text);
         }
         Log::Info("Document exists. Fields in currency/stars document:");
         for (const auto& [name, value] : read.value->fields)
@@ -121,20 +117,20 @@ void CurrencyManagerSO::LoadStarsCurrencyFromFirestore(std::function<void(bool, 
                 fmt::format("No 'amount' field found in currency/stars document for user: {}", uid);
             Log::Error("{}", text);
             ResetCache();
-            return report(callback, false, text);
+            return Report(callback, false, text);
         }
         Log::Info("Found 'amount' field. Value: {}, Type: {}", amount->ToText(), amount->KindName());
         const std::optional<int> stars = ReadAmount(*amount);
         if (!stars) {
             ResetCache();
-            return report(callback, false,
+            return Report(callback, false,
                           fmt::format("Could not convert amount value to int. Value: {}, Type: {}", amount->ToText(),
                                       amount->KindName()));
         }
         SetCache(*stars);
         const std::string text = fmt::format("Successfully loaded {} stars for user: {}", *stars, uid);
         Log::Info("{}", text);
-        report(callback, true, text);
+        Report(callback, true, text);
     });
 }
 
@@ -165,16 +161,12 @@ void CurrencyManagerSO::UpdateCurrencyInFirestore(int delta, std::string currenc
                                                   std::function<void(bool)> callback) {
     if (!FirebaseBootstrap2::IsAuthenticated()) {
         Log::Warning("{}", kNotSignedIn);
-        if (callback)
-            callback(false);
-        return;
+        return Report(callback, false);
     }
     const std::optional<DocumentRef> user = GetUserDocument();
     if (!user) {
         Log::Error("{}", kNoUserDocument);
-        if (callback)
-            callback(false);
-        return;
+        return Report(callback, false);
     }
     NotifyPlayer(fmt::format("Increasing currency by {} {}", delta, currencyType));
     const DocumentRef document = CurrencyDocument(*user, currencyType);
@@ -188,8 +180,7 @@ void CurrencyManagerSO::UpdateCurrencyInFirestore(int delta, std::string currenc
                         Log::Error("{}", text);
                         if (isCancelled)
                             NotifyPlayer(text);
-                        if (callback)
-                            callback(false);
+                        Report(callback, false);
                         if (!isCancelled)
                             NotifyPlayer(text);
                         return;
@@ -197,8 +188,7 @@ void CurrencyManagerSO::UpdateCurrencyInFirestore(int delta, std::string currenc
                     const std::string text =
                         fmt::format("Successfully increased currency by {} {}", delta, currencyType);
                     Log::Info("{}", text);
-                    if (callback)
-                        callback(true);
+                    Report(callback, true);
                     NotifyPlayer(text);
                     ApplyCommittedIncrement(delta, currencyType);
                 });

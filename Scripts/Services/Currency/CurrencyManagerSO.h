@@ -3,6 +3,7 @@
 #include "Engine/Cloud/DocumentStore.h"
 #include "Engine/Variables/Variable.h"
 #include "Scripts/Core/Singletons/SingletonAsset.h"
+#include "Scripts/Services/Cloud/ServiceCallback.h"
 
 namespace varnel {
 
@@ -20,7 +21,7 @@ public:
 
     /// Reads the balance into the cache. A missing document is 0 stars, with success; a missing or unreadable
     /// "amount" resets the cache to 0 and fails; a failed read leaves the cache as it was.
-    void LoadStarsCurrencyFromFirestore(std::function<void(bool, std::string)> callback);
+    void LoadStarsCurrencyFromFirestore(ServiceCallback callback);
     /// Adds `delta` (negative to spend) on the server, then to the cache when the currency is "stars".
     void UpdateCurrencyInFirestore(int delta, std::string currencyType, std::function<void(bool)> callback);
 

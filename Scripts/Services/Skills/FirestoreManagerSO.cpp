@@ -66,7 +66,7 @@ std::optional<std::string> FirestoreManagerSO::GetCurrentUserId() const {
     return FirebaseBootstrap::CurrentUser()->uid;
 }
 
-void FirestoreManagerSO::PurchaseSkill(std::string skillId, int level, int currencyAmount, SaveCallback callback,
+void FirestoreManagerSO::PurchaseSkill(std::string skillId, int level, int currencyAmount, ServiceCallback callback,
                                        std::string currencyType) {
     SaveUnlockedSkill({.ID = std::move(skillId),
                        .Level = level,
@@ -76,13 +76,10 @@ void FirestoreManagerSO::PurchaseSkill(std::string skillId, int level, int curre
                       std::move(callback));
 }
 
-void FirestoreManagerSO::SaveUnlockedSkill(const UnlockedSkillData& skillData, SaveCallback callback) {
+void FirestoreManagerSO::SaveUnlockedSkill(const UnlockedSkillData& skillData, ServiceCallback callback) {
     const std::optional<DocumentRef> user = FirebaseBootstrap2::GetUserDocument();
-    if (!user) {
-        if (callback)
-            callback(false, "Cannot save skill data: No authenticated user");
-        return;
-    }
+    if (!user)
+        return Report(callback, false, "Cannot save skill data: No authenticated user");
     const std::string id = skillData.ID;
     Store().Set(SkillDocument(*user, id), skillData.ToFields(), SetMode::Replace,
                 [this, id, callback = std::move(callback)](CloudOutcome outcome) {
@@ -98,11 +95,9 @@ void FirestoreManagerSO::SaveUnlockedSkill(const UnlockedSkillData& skillData, S
 
 void FirestoreManagerSO::GetAllUnlockedSkills(ListCallback callback) {
     const std::optional<DocumentRef> user = FirebaseBootstrap2::GetUserDocument();
-    if (!user) {
-        if (callback)
-            callback(false, "Cannot retrieve skills: No authenticated user", {});
-        return;
-    }
+    if (!user)
+        return Report(callback, false, "Cannot retrieve skills: No authenticated user",
+                      std::vector<UnlockedSkillData>());
     Store().List(
         user->Collection(UNLOCKED_SWING_SKILL_COLLECTION_NAME),
         [this, callback = std::move(callback)](CloudResult<std::vector<DocumentSnapshot>> result) {
@@ -122,16 +117,12 @@ void FirestoreManagerSO::GetAllUnlockedSkills(ListCallback callback) {
         });
 }
 
-void FirestoreManagerSO::BuySkill(std::string skillId, int price, std::string currencyType, SaveCallback callback) {
-    const auto report = [](const SaveCallback& done, bool success, std::string text) {
-        if (done)
-            done(success, std::move(text));
-    };
+void FirestoreManagerSO::BuySkill(std::string skillId, int price, std::string currencyType, ServiceCallback callback) {
     const std::optional<DocumentRef> user = FirebaseBootstrap2::GetUserDocument();
     if (!user)
-        return report(callback, false, "Cannot save skill data: No authenticated user");
+        return Report(callback, false, "Cannot save skill data: No authenticated user");
     if (price <= 0)
-        return report(callback, false, fmt::format("Skill {} has no valid cost configuration!", skillId));
+        return Report(callback, false, fmt::format("Skill {} has no valid cost configuration!", skillId));
     UnlockedSkillData record{.ID = std::move(skillId),
                              .Level = 1,
                              .CurrencyUsed = std::move(currencyType),
@@ -139,23 +130,20 @@ void FirestoreManagerSO::BuySkill(std::string skillId, int price, std::string cu
                              .PurchaseTimestamp = NowInSeconds()};
     Store().RunTransaction<std::string>(
         [user = *user, record](CloudTransaction& transaction) { return Buy(transaction, user, record); },
-        [record, report, callback = std::move(callback)](CloudResult<std::string> result) {
+        [record, callback = std::move(callback)](CloudResult<std::string> result) {
             if (!result.Ok())
-                return report(callback, false, fmt::format("Error saving skill data: {}", result.error));
+                return Report(callback, false, fmt::format("Error saving skill data: {}", result.error));
             if (!result.value->empty())
-                return report(callback, false, *result.value);
-            report(callback, true, "");
+                return Report(callback, false, *result.value);
+            Report(callback, true, "");
             CurrencyManagerSO::Instance().ApplyCommittedIncrement(-record.CurrencyAmount, record.CurrencyUsed);
         });
 }
 
-void FirestoreManagerSO::GrantSkill(std::string skillId, std::string currencyType, SaveCallback callback) {
+void FirestoreManagerSO::GrantSkill(std::string skillId, std::string currencyType, ServiceCallback callback) {
     const std::optional<DocumentRef> user = FirebaseBootstrap2::GetUserDocument();
-    if (!user) {
-        if (callback)
-            callback(false, "Cannot save skill data: No authenticated user");
-        return;
-    }
+    if (!user)
+        return Report(callback, false, "Cannot save skill data: No authenticated user");
     UnlockedSkillData record{.ID = std::move(skillId),
                              .Level = 1,
                              .CurrencyUsed = std::move(currencyType),

@@ -29,14 +29,13 @@ std::string Joined(const std::vector<std::string>& names) {
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
-void Refuse(const std::function<void(bool, std::string)>& callback, std::string text, bool isError) {
+void Refuse(const ServiceCallback& callback, std::string text, bool isError) {
     NotifyPlayer(text);
     if (isError)
         Log::Error("{}", text);
     else
         Log::Warning("{}", text);
-    if (callback)
-        callback(false, std::move(text));
+    Report(callback, false, std::move(text));
 }
 
 } // namespace
@@ -112,7 +111,7 @@ bool SkillManagerSO::CanPurchaseSkill(SwingSkillID skillId) const {
     return !IsSkillUnlocked(skillId) && CurrencyManagerSO::Instance().HasEnoughStars(GetSkillCost(skillId));
 }
 
-void SkillManagerSO::PurchaseSkill(SwingSkillID skillId, std::function<void(bool, std::string)> callback) {
+void SkillManagerSO::PurchaseSkill(SwingSkillID skillId, ServiceCallback callback) {
     if (IsSkillUnlocked(skillId))
         return Refuse(callback, fmt::format("Skill {} is already unlocked!", SkillName(skillId)), false);
     const int cost = GetSkillCost(skillId);
@@ -124,12 +123,11 @@ void SkillManagerSO::PurchaseSkill(SwingSkillID skillId, std::function<void(bool
 }
 
 void SkillManagerSO::AddSkillToFirestore(SwingSkillID skillId, int amount, std::string currency,
-                                         std::function<void(bool, std::string)> skillPurchaseCallback) {
+                                         ServiceCallback skillPurchaseCallback) {
     auto done = [this, skillId, callback = std::move(skillPurchaseCallback)](bool success, std::string message) {
         if (success)
             Unlocked(skillId);
-        if (callback)
-            callback(success, success ? std::string() : std::move(message));
+        Report(callback, success, success ? std::string() : std::move(message));
     };
     if (amount > 0)
         return FirestoreManagerSO::Instance().BuySkill(SkillName(skillId), amount, std::move(currency),
@@ -251,17 +249,12 @@ void SkillManagerSO::ClearSavedActiveSkills() {
     Log::Info("[SkillManager] Cleared saved active skills from preferences");
 }
 
-void SkillManagerSO::LoadSkillsFromFirestoreAndGetActiveFromPreferences(
-    std::function<void(bool, std::string)> callback) {
+void SkillManagerSO::LoadSkillsFromFirestoreAndGetActiveFromPreferences(ServiceCallback callback) {
     FirestoreManagerSO::Instance().GetAllUnlockedSkills(
         [this, callback = std::move(callback)](bool success, const std::string& message,
                                                const std::vector<UnlockedSkillData>& records) {
-            const auto report = [&callback](bool ok, std::string text) {
-                if (callback)
-                    callback(ok, std::move(text));
-            };
             if (!success)
-                return report(false, "Failed to load skills: " + message);
+                return Report(callback, false, "Failed to load skills: " + message);
             for (const UnlockedSkillData& record : records) {
                 const std::optional<SwingSkillID> id = ParseSkillName(record.ID);
                 if (!id || *id == SwingSkillID::Null) {
@@ -275,7 +268,7 @@ void SkillManagerSO::LoadSkillsFromFirestoreAndGetActiveFromPreferences(
                     UnlockedSkills->Add(skill);
             }
             LoadActiveSkillsFromPreferences();
-            report(true, fmt::format("Successfully loaded {} unlocked skills", records.size()));
+            Report(callback, true, fmt::format("Successfully loaded {} unlocked skills", records.size()));
         });
 }
 

@@ -4,6 +4,7 @@
 #include "Scripts/Core/Singletons/SingletonAsset.h"
 #include "Scripts/Player/Skills/SwingSkillData.h"
 #include "Scripts/Player/Skills/SwingSkillID.h"
+#include "Scripts/Services/Cloud/ServiceCallback.h"
 
 namespace varnel {
 
@@ -45,17 +46,17 @@ public:
 
     /// Refuses, with a notification, a skill owned already, one without a valid price, or too few stars; otherwise
     /// buys it in one transaction. The callback runs before the stars cache changes.
-    void PurchaseSkill(SwingSkillID skillId, std::function<void(bool, std::string)> callback);
+    void PurchaseSkill(SwingSkillID skillId, ServiceCallback callback);
     /// Records ownership and adds the skill locally; `amount` above 0 is paid in `currency` in the same
     /// transaction, and 0 grants the skill (a mission's reward). A skill owned already is neither listed twice nor
     /// has its record overwritten.
     void AddSkillToFirestore(SwingSkillID skillId, int amount, std::string currency,
-                             std::function<void(bool, std::string)> skillPurchaseCallback);
+                             ServiceCallback skillPurchaseCallback);
     /// NULL empties the slot. Saves the slots.
     void SetActiveSkill(int elementIndex, SwingSkillID skillId);
 
     /// The boot's "Loading skills..." step: the owned skills from the cloud, then the saved slots.
-    void LoadSkillsFromFirestoreAndGetActiveFromPreferences(std::function<void(bool, std::string)> callback);
+    void LoadSkillsFromFirestoreAndGetActiveFromPreferences(ServiceCallback callback);
     /// Saved slots that name skills not owned are left empty. Unreadable data leaves the slots as they are.
     void LoadActiveSkillsFromPreferences();
     void SaveActiveSkillsToPreferences();
