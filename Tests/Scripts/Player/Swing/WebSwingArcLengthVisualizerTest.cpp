@@ -1,5 +1,6 @@
 #include "Scripts/Player/Swing/WebSwingArcLengthVisualizer.h"
 
+#include "Engine/Physics/PhysicsSettings.h"
 #include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 #include "Tests/Support/WorldTest.h"
 
@@ -20,6 +21,18 @@ TEST_F(WebSwingArcLengthVisualizerTest, ItGivesTheFiguresOfAnAnchorSearchAtItsDe
     EXPECT_FLOAT_EQ(tool.CalculatedMaxSpeed(), search.CalculateDynamicMaxSpeed(arc));
     EXPECT_FLOAT_EQ(tool.CalculatedOptimalSpeed(), search.CalculateOptimalInitialSpeed(arc, 20));
     EXPECT_TRUE(log.Contains("Arc Length: "));
+}
+
+// The speed gained by the fall is that of the world's gravity: a quarter of it gives half the speed.
+TEST_F(WebSwingArcLengthVisualizerTest, TheFallSpeedFollowsTheWorldsGravity) {
+    Restart(R"([{"$type": "WebSwingArcLengthVisualizer", "$name": "TestArc", "_radius": 20,
+        "_swingPoint": [15, 10, 0]}])");
+    WebSwingArcLengthVisualizer& tool = *Assets().Load<WebSwingArcLengthVisualizer>("TestArc");
+    tool.CalculateArcLength();
+    const float earthly = tool.CalculatedOptimalSpeed();
+    PhysicsSettings::Current().gravity /= 4.0f;
+    tool.CalculateArcLength();
+    EXPECT_FLOAT_EQ(tool.CalculatedOptimalSpeed(), earthly / 2);
 }
 
 } // namespace
