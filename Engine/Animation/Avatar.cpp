@@ -35,6 +35,13 @@ Vec3 Avatar::RestOffset(HumanBone bone) const {
     return RestPosition(bone) - (parent ? RestPosition(*parent) : kZero);
 }
 
+PerBone<Vec3> Avatar::RestOffsets() const {
+    PerBone<Vec3> offsets;
+    for (const auto& [bone, name] : kEnumerators<HumanBone>)
+        offsets[bone] = RestOffset(bone);
+    return offsets;
+}
+
 Skeleton Avatar::BuildBones(SceneObject& model) const {
     Skeleton bones;
     for (const auto& [bone, name] : kEnumerators<HumanBone>) {

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] Vec3 RestPosition(HumanBone bone) const;
     /// From the parent bone.
     [[nodiscard]] Vec3 RestOffset(HumanBone bone) const;
+    /// RestOffset of every bone, for code that poses them all.
+    [[nodiscard]] PerBone<Vec3> RestOffsets() const;
 
     /// Puts the bone objects at rest under `model`, creating those that it does not have yet.
     Skeleton BuildBones(SceneObject& model) const;
