@@ -37,6 +37,14 @@ struct FilteredCast : Collector {
     ColliderFilter filter;
 };
 
+/// Hands each proxy of the walked leaves to `visit`.
+template <class Visit>
+struct ProxyVisitor : btDbvt::ICollide {
+    explicit ProxyVisitor(Visit action) : visit(std::move(action)) {}
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<ColliderProxy*>(leaf->data)); }
+    Visit visit;
+};
+
 /// Collects the leaves of one layer's index that pass the filter.
 struct NearbyCollector : btDbvt::ICollide {
     NearbyCollector(std::vector<NearbyCollider>& results, const ColliderFilter& wanted)
@@ -53,6 +61,29 @@ struct NearbyCollector : btDbvt::ICollide {
 };
 
 } // namespace
+
+/// A segment as Bullet's broadphase walks a tree along it: the inverse of its direction, the signs of that, and its
+/// length. A swept shape widens each node by the shape's bounds about the segment's start.
+struct CollisionScene::Segment {
+    Segment(const btVector3& start, const btVector3& end, const btVector3& shapeMin, const btVector3& shapeMax)
+        : from(start), to(end), sweepMin(shapeMin), sweepMax(shapeMax) {
+        const btVector3 along = end - start;
+        const btVector3 direction = along.fuzzyZero() ? btVector3(0, 0, 0) : along.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+            signs[axis] = inverse[axis] < 0;
+        }
+        length = direction.dot(along);
+    }
+
+    btVector3 from;
+    btVector3 to;
+    btVector3 sweepMin;
+    btVector3 sweepMax;
+    btVector3 inverse;
+    std::array<unsigned int, 3> signs{};
+    btScalar length = 0;
+};
 
 /// Adds its lifetime to the total, once somebody has asked for one.
 class CollisionScene::Stopwatch {
@@ -168,21 +199,47 @@ void CollisionScene::PlaceInLayer(ColliderProxy& proxy) {
     proxy.layerLeaf = tree.insert(bounds, &proxy);
 }
 
+// Bullet's own narrow tests, on the proxies of the wanted layers only: its broadphase would walk every layer's.
 std::optional<RaycastHit> CollisionScene::Cast(const Ray& ray, float radius, float length, ColliderFilter filter) {
     ApplyChanges();
     const Stopwatch stopwatch(*this);
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = from + ToBullet(ray.direction) * length;
+    const btQuaternion& unturned = btQuaternion::getIdentity();
+    const btTransform start(unturned, from);
+    const btTransform end(unturned, to);
     if (radius <= 0) {
         FilteredCast<btCollisionWorld::ClosestRayResultCallback> cast(from, to, 0, filter);
-        _world.rayTest(from, to, cast);
+        WalkAlong({from, to, btVector3(0, 0, 0), btVector3(0, 0, 0)}, filter.layers, [&](ColliderProxy& proxy) {
+            if (cast.m_closestHitFraction > 0 && cast.needsCollision(proxy.getBroadphaseHandle()))
+                btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),
+                                                proxy.getWorldTransform(), cast);
+        });
         return cast.hasHit() ? std::optional(cast.Hit(*cast.m_collisionObject, length)) : std::nullopt;
     }
     FilteredCast<btCollisionWorld::ClosestConvexResultCallback> cast(from, to, radius, filter);
     const btSphereShape sphere(radius);
-    const btQuaternion& unturned = btQuaternion::getIdentity();
-    _world.convexSweepTest(&sphere, btTransform(unturned, from), btTransform(unturned, to), cast);
+    btVector3 sphereMin;
+    btVector3 sphereMax;
+    sphere.getAabb(btTransform(unturned), sphereMin, sphereMax);
+    WalkAlong({from, to, sphereMin, sphereMax}, filter.layers, [&](ColliderProxy& proxy) {
+        if (cast.m_closestHitFraction > 0 && cast.needsCollision(proxy.getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&sphere, start, end, &proxy, proxy.getCollisionShape(),
+                                                proxy.getWorldTransform(), cast, 0);
+    });
     return cast.hasHit() ? std::optional(cast.Hit(*cast.m_hitCollisionObject, length)) : std::nullopt;
+}
+
+template <class Visit>
+void CollisionScene::WalkAlong(const Segment& segment, LayerMask layers, Visit visit) {
+    ProxyVisitor<Visit> visitor(std::move(visit));
+    auto signs = segment.signs;
+    for (int layer = 0; layer < Layer::kCount; ++layer) {
+        const btDbvt& tree = _layerTrees.at(static_cast<std::size_t>(layer));
+        if (layers.Contains(Layer{layer}) && tree.m_root)
+            tree.rayTestInternal(tree.m_root, segment.from, segment.to, segment.inverse, signs.data(), segment.length,
+                                 segment.sweepMin, segment.sweepMax, _walk, visitor);
+    }
 }
 
 std::span<const NearbyCollider> CollisionScene::Near(const Bounds& bounds, ColliderFilter filter) {

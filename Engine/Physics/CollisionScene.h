@@ -118,9 +118,13 @@ public:
 
 private:
     class Stopwatch;
+    struct Segment;
 
     void Update(Collider& collider);
     void PlaceInLayer(ColliderProxy& proxy);
+    /// Calls `visit` with each proxy of those layers whose bounds the segment, or the shape swept along it, meets.
+    template <class Visit>
+    void WalkAlong(const Segment& segment, LayerMask layers, Visit visit);
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
