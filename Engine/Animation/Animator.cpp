@@ -56,11 +56,9 @@ void Animator::ApplyPose(const Pose& pose) {
     if (!GetBone(HumanBone::Hips))
         return;
     const BoneRotations solved = SolvePose(pose, *avatar);
-    const PerBone<Vec3> offsets = avatar->RestOffsets();
     for (const auto& [bone, name] : kEnumerators<HumanBone>)
         if (SceneObject* object = _bones[bone].Get())
-            object->SetLocalTransform({bone == HumanBone::Hips ? solved.hipsPosition : offsets[bone],
-                                       solved.rotations[bone], object->LocalScale()});
+            object->SetLocalTransform({solved.positions[bone], solved.rotations[bone], object->LocalScale()});
     if (_solver && _solver->IsEnabled())
         _solver->Solve();
 }

@@ -50,7 +50,9 @@ public:
             if (kLimbs[i].isLeg)
                 LevelFoot(kLimbs[i], _pose.limbs[i]);
         }
-        return {_positions[Hips] + kUp * (_pose.lift * _size), _local};
+        PerBone<Vec3> positions = _offsets;
+        positions[Hips] = _positions[Hips] + kUp * (_pose.lift * _size);
+        return {positions, _local};
     }
 
 private:
