@@ -250,10 +250,14 @@ std::span<const NearbyCollider> CollisionScene::Overlap(const Volume& volume, Co
             return !(nearby.distance <= volume.radius);
         return volume.DistanceTo(nearby.proxy->volume.center) > 0 && !Penetrate(volume, *nearby.proxy);
     });
-    // Ties go by place, so that the order does not depend on the tree's history.
-    std::ranges::sort(_found, {}, [](const NearbyCollider& nearby) {
-        const Vec3 center = nearby.proxy->volume.center;
-        return std::tuple(nearby.distance, center.x, center.y, center.z);
+    // Ties go by place, so that the order does not depend on the tree's history. The places are read only for ties,
+    // which keeps a large trigger's sort from visiting every proxy at each comparison.
+    std::ranges::sort(_found, [](const NearbyCollider& first, const NearbyCollider& second) {
+        if (first.distance < second.distance || second.distance < first.distance)
+            return first.distance < second.distance;
+        const Vec3 one = first.proxy->volume.center;
+        const Vec3 other = second.proxy->volume.center;
+        return std::tuple(one.x, one.y, one.z) < std::tuple(other.x, other.y, other.z);
     });
     return _found;
 }
