@@ -31,10 +31,11 @@ PerBone<Vec3> Avatar::RestPositions() const {
 
 PerBone<Vec3> Avatar::RestOffsets() const {
     const PerBone<Vec3> positions = RestPositions();
-    PerBone<Vec3> offsets;
-    for (const auto& [bone, name] : kEnumerators<HumanBone>) {
-        const std::optional<HumanBone> parent = ParentOf(bone);
-        offsets[bone] = positions[bone] - (parent ? positions[*parent] : kZero);
+    PerBone<Vec3> offsets = positions;
+    // The hips come first and have no parent.
+    for (std::size_t index = 1; index < kHumanBoneCount; ++index) {
+        const auto bone = static_cast<HumanBone>(index);
+        offsets[bone] -= positions[*ParentOf(bone)];
     }
     return offsets;
 }
