@@ -58,8 +58,7 @@ void Animator::ApplyPose(const Pose& pose) {
     const BoneRotations solved = SolvePose(pose, *avatar);
     for (const auto& [bone, name] : kEnumerators<HumanBone>)
         if (SceneObject* object = _bones[bone].Get())
-            object->SetLocalTransform({bone == HumanBone::Hips ? solved.hipsPosition : avatar->RestOffset(bone),
-                                       solved.rotations[bone], object->LocalScale()});
+            object->SetLocalTransform({solved.positions[bone], solved.rotations[bone], object->LocalScale()});
     if (_solver && _solver->IsEnabled())
         _solver->Solve();
 }

@@ -29,9 +29,10 @@ public:
     float lowerArmLength = 0.26f;
 
     /// In the model's space.
-    [[nodiscard]] Vec3 RestPosition(HumanBone bone) const;
+    [[nodiscard]] PerBone<Vec3> RestPositions() const;
+    [[nodiscard]] Vec3 RestPosition(HumanBone bone) const { return RestPositions()[bone]; }
     /// From the parent bone.
-    [[nodiscard]] Vec3 RestOffset(HumanBone bone) const;
+    [[nodiscard]] PerBone<Vec3> RestOffsets() const;
 
     /// Puts the bone objects at rest under `model`, creating those that it does not have yet.
     Skeleton BuildBones(SceneObject& model) const;

@@ -38,7 +38,7 @@ Quat Hinge(const Limb& limb, float bend) {
 class Solver {
 public:
     Solver(const Pose& pose, const Avatar& avatar)
-        : _pose(pose), _avatar(avatar), _size(avatar.hipHeight / kDefaultHipHeight) {}
+        : _pose(pose), _avatar(avatar), _offsets(avatar.RestOffsets()), _size(avatar.hipHeight / kDefaultHipHeight) {}
 
     BoneRotations Solve() {
         TurnTrunk();
@@ -50,7 +50,9 @@ public:
             if (kLimbs[i].isLeg)
                 LevelFoot(kLimbs[i], _pose.limbs[i]);
         }
-        return {_positions[Hips] + kUp * (_pose.lift * _size), _local};
+        PerBone<Vec3> positions = _offsets;
+        positions[Hips] = _positions[Hips] + kUp * (_pose.lift * _size);
+        return {positions, _local};
     }
 
 private:
@@ -58,7 +60,7 @@ private:
         const HumanBone parent = *ParentOf(bone);
         _local[bone] = rotation;
         _rotations[bone] = _rotations[parent] * rotation;
-        _positions[bone] = _positions[parent] + _rotations[parent] * _avatar.RestOffset(bone);
+        _positions[bone] = _positions[parent] + _rotations[parent] * _offsets[bone];
     }
 
     void TurnTrunk() {
@@ -102,8 +104,7 @@ private:
         Vec3 target = pose.place * Vec3(limb.side, 1, 1) * _size;
         if (limb.isLeg)
             target.y += AnkleClearance(pose);
-        LimbChain chain{_rotations[limb.upper], _local[limb.lower], -_avatar.RestOffset(limb.lower).y,
-                        -_avatar.RestOffset(limb.end).y};
+        LimbChain chain{_rotations[limb.upper], _local[limb.lower], -_offsets[limb.lower].y, -_offsets[limb.end].y};
         chain.Reach(Lerp(_positions[limb.end], target, pose.placed) - _positions[limb.upper], limb);
         Turn(limb.upper, Inverse(_rotations[*ParentOf(limb.upper)]) * chain.upper);
         Turn(limb.lower, chain.lower);
@@ -126,6 +127,7 @@ private:
 
     const Pose& _pose;
     const Avatar& _avatar;
+    const PerBone<Vec3> _offsets;
     float _size;
     PerBone<Quat> _local;
     // In the model's space.

@@ -5,9 +5,10 @@
 
 namespace varnel {
 
-/// What a pose comes to on one avatar, local to each bone's parent. Only the hips leave their rest position.
+/// What a pose comes to on one avatar: each bone's place and turn in its parent's space. Only the hips leave their rest
+/// position.
 struct BoneRotations {
-    Vec3 hipsPosition = kZero;
+    PerBone<Vec3> positions;
     PerBone<Quat> rotations;
 };
 

@@ -9,7 +9,6 @@ namespace {
 
 /// Bullet rounds a box's edges by its margin.
 constexpr double kBoxMargin = 0.001;
-constexpr int kPooledContacts = 256;
 constexpr std::size_t kExpectedResults = 256;
 
 /// Narrows one of Bullet's closest-hit collectors to the colliders that a cast may hit.
@@ -18,9 +17,9 @@ struct FilteredCast : Collector {
     FilteredCast(const btVector3& from, const btVector3& to, float castRadius, ColliderFilter castFilter)
         : Collector(from, to), origin(FromBullet(from)), radius(castRadius), filter(castFilter) {}
 
-    bool needsCollision(btBroadphaseProxy* entry) const override {
-        const ColliderProxy* proxy = filter.Accept(*entry);
-        return proxy && proxy->volume.DistanceTo(origin) > radius;
+    /// Of the layers walked, those the filter passes and that do not hold the start.
+    [[nodiscard]] bool Wants(const ColliderProxy& proxy) const {
+        return filter.Passes(proxy.collider) && proxy.volume.DistanceTo(origin) > radius;
     }
 
     [[nodiscard]] RaycastHit Hit(const btCollisionObject& object, float length) const {
@@ -35,6 +34,14 @@ struct FilteredCast : Collector {
     Vec3 origin;
     float radius;
     ColliderFilter filter;
+};
+
+/// Hands each proxy of the walked leaves to `visit`.
+template <class Visit>
+struct ProxyVisitor : btDbvt::ICollide {
+    explicit ProxyVisitor(Visit action) : visit(std::move(action)) {}
+    void Process(const btDbvtNode* leaf) override { visit(*static_cast<ColliderProxy*>(leaf->data)); }
+    Visit visit;
 };
 
 /// Collects the leaves of one layer's index that pass the filter.
@@ -53,6 +60,29 @@ struct NearbyCollector : btDbvt::ICollide {
 };
 
 } // namespace
+
+/// A segment as Bullet's broadphase walks a tree along it: the inverse of its direction, the signs of that, and its
+/// length. A swept shape widens each node by the shape's bounds about the segment's start.
+struct CollisionScene::Segment {
+    Segment(const btVector3& start, const btVector3& end, const btVector3& shapeMin, const btVector3& shapeMax)
+        : from(start), to(end), sweepMin(shapeMin), sweepMax(shapeMax) {
+        const btVector3 along = end - start;
+        const btVector3 direction = along.fuzzyZero() ? btVector3(0, 0, 0) : along.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+            signs[axis] = inverse[axis] < 0;
+        }
+        length = direction.dot(along);
+    }
+
+    btVector3 from;
+    btVector3 to;
+    btVector3 sweepMin;
+    btVector3 sweepMax;
+    btVector3 inverse;
+    std::array<unsigned int, 3> signs{};
+    btScalar length = 0;
+};
 
 /// Adds its lifetime to the total, once somebody has asked for one.
 class CollisionScene::Stopwatch {
@@ -82,24 +112,13 @@ void BulletShape::Set(const Volume& volume) {
     }
 }
 
-const ColliderProxy* ColliderFilter::Accept(const btBroadphaseProxy& entry) const {
-    if (entry.m_collisionFilterGroup != kColliderGroup)
-        return nullptr;
-    const auto* proxy = static_cast<const ColliderProxy*>(static_cast<const btCollisionObject*>(entry.m_clientObject));
-    return layers.Contains(proxy->layer) && Passes(proxy->collider) ? proxy : nullptr;
-}
-
 bool ColliderFilter::Passes(const Collider& collider) const {
     if (collider.isTrigger ? triggers == Triggers::Ignore : isTriggerOnly)
         return false;
     return !exceptOwner || &collider.Owner() != exceptOwner;
 }
 
-CollisionScene::CollisionScene() : _configuration(PooledContacts(kPooledContacts)) {
-    _world.setForceUpdateAllAabbs(false);
-    // Pairs matter only to the dynamics, so the broadphase looks for them when it steps and not on every move of
-    // every collider: the questions of the game walk the tree themselves.
-    _broadphase.m_deferedcollide = true;
+CollisionScene::CollisionScene() {
     _found.reserve(kExpectedResults);
 }
 
@@ -107,33 +126,32 @@ void CollisionScene::ApplyChanges() {
     if (_stale.empty())
         return;
     const Stopwatch stopwatch(*this);
-    const int countBefore = _world.getNumCollisionObjects();
+    int added = 0;
     for (const Handle<Collider>& collider : _stale) {
         if (!collider)
             continue;
         collider->_isStale = false;
         if (collider->IsActiveAndEnabled())
-            Update(*collider);
+            added += Update(*collider) ? 1 : 0;
     }
     _stale.clear();
 
     // A city inserted street by street makes a lopsided tree.
     constexpr int kBulkInsertion = 200;
     constexpr int kLeavesPerCluster = 8;
-    if (_world.getNumCollisionObjects() - countBefore > kBulkInsertion) {
-        _broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET].optimizeTopDown(kLeavesPerCluster);
+    if (added > kBulkInsertion) {
         for (btDbvt& tree : _layerTrees)
             tree.optimizeTopDown(kLeavesPerCluster);
     }
 }
 
-void CollisionScene::Update(Collider& collider) {
+bool CollisionScene::Update(Collider& collider) {
     const Volume volume = collider.GetVolume();
     if (!IsFinite(volume.center))
-        return;
+        return false;
     const bool isNew = !collider._proxy;
     if (isNew)
-        collider._proxy = std::make_unique<ColliderProxy>(collider, _world);
+        collider._proxy = std::make_unique<ColliderProxy>(collider);
 
     ColliderProxy& proxy = *collider._proxy;
     proxy.volume = volume;
@@ -141,23 +159,21 @@ void CollisionScene::Update(Collider& collider) {
     proxy.shape.Set(volume);
     proxy.setCollisionShape(&proxy.shape.Get());
     proxy.setWorldTransform(ToBullet(volume.center, volume.rotation));
-
-    const bool stopsLimbs = !collider.isTrigger && PhysicsSettings::Current().ragdollObstacles.Contains(proxy.layer);
-    const int partners = stopsLimbs ? kLimbGroup : 0;
-    if (isNew) {
-        proxy.setFriction(1);
-        proxy.setActivationState(ISLAND_SLEEPING);
-        _world.addCollisionObject(&proxy, kColliderGroup, partners);
-    } else {
-        proxy.getBroadphaseHandle()->m_collisionFilterMask = partners;
-        _world.updateSingleAabb(&proxy);
-    }
-    PlaceInLayer(proxy);
+    PlaceInLayer(proxy, isNew);
+    return isNew;
 }
 
-void CollisionScene::PlaceInLayer(ColliderProxy& proxy) {
-    const btBroadphaseProxy& entry = *proxy.getBroadphaseHandle();
-    btDbvtVolume bounds = btDbvtVolume::FromMM(entry.m_aabbMin, entry.m_aabbMax);
+// The bounds are those a Bullet world keeps: the shape's own on arrival, widened by the contact threshold once moved.
+void CollisionScene::PlaceInLayer(ColliderProxy& proxy, bool isNew) {
+    btVector3 lowest;
+    btVector3 highest;
+    proxy.getCollisionShape()->getAabb(proxy.getWorldTransform(), lowest, highest);
+    if (!isNew) {
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+        lowest -= threshold;
+        highest += threshold;
+    }
+    btDbvtVolume bounds = btDbvtVolume::FromMM(lowest, highest);
     btDbvt& tree = _layerTrees.at(static_cast<std::size_t>(proxy.layer.index));
     if (proxy.layerLeaf && proxy.layerTree == &tree) {
         tree.update(proxy.layerLeaf, bounds);
@@ -168,21 +184,47 @@ void CollisionScene::PlaceInLayer(ColliderProxy& proxy) {
     proxy.layerLeaf = tree.insert(bounds, &proxy);
 }
 
+// Bullet's own narrow tests, on the proxies of the wanted layers only.
 std::optional<RaycastHit> CollisionScene::Cast(const Ray& ray, float radius, float length, ColliderFilter filter) {
     ApplyChanges();
     const Stopwatch stopwatch(*this);
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = from + ToBullet(ray.direction) * length;
+    const btQuaternion& unturned = btQuaternion::getIdentity();
+    const btTransform start(unturned, from);
+    const btTransform end(unturned, to);
     if (radius <= 0) {
         FilteredCast<btCollisionWorld::ClosestRayResultCallback> cast(from, to, 0, filter);
-        _world.rayTest(from, to, cast);
+        WalkAlong({from, to, btVector3(0, 0, 0), btVector3(0, 0, 0)}, filter.layers, [&](ColliderProxy& proxy) {
+            if (cast.m_closestHitFraction > 0 && cast.Wants(proxy))
+                btCollisionWorld::rayTestSingle(start, end, &proxy, proxy.getCollisionShape(),
+                                                proxy.getWorldTransform(), cast);
+        });
         return cast.hasHit() ? std::optional(cast.Hit(*cast.m_collisionObject, length)) : std::nullopt;
     }
     FilteredCast<btCollisionWorld::ClosestConvexResultCallback> cast(from, to, radius, filter);
     const btSphereShape sphere(radius);
-    const btQuaternion& unturned = btQuaternion::getIdentity();
-    _world.convexSweepTest(&sphere, btTransform(unturned, from), btTransform(unturned, to), cast);
+    btVector3 sphereMin;
+    btVector3 sphereMax;
+    sphere.getAabb(btTransform(unturned), sphereMin, sphereMax);
+    WalkAlong({from, to, sphereMin, sphereMax}, filter.layers, [&](ColliderProxy& proxy) {
+        if (cast.m_closestHitFraction > 0 && cast.Wants(proxy))
+            btCollisionWorld::objectQuerySingle(&sphere, start, end, &proxy, proxy.getCollisionShape(),
+                                                proxy.getWorldTransform(), cast, 0);
+    });
     return cast.hasHit() ? std::optional(cast.Hit(*cast.m_hitCollisionObject, length)) : std::nullopt;
+}
+
+template <class Visit>
+void CollisionScene::WalkAlong(const Segment& segment, LayerMask layers, Visit visit) {
+    ProxyVisitor<Visit> visitor(std::move(visit));
+    auto signs = segment.signs;
+    for (int layer = 0; layer < Layer::kCount; ++layer) {
+        const btDbvt& tree = _layerTrees.at(static_cast<std::size_t>(layer));
+        if (layers.Contains(Layer{layer}) && tree.m_root)
+            tree.rayTestInternal(tree.m_root, segment.from, segment.to, segment.inverse, signs.data(), segment.length,
+                                 segment.sweepMin, segment.sweepMax, _walk, visitor);
+    }
 }
 
 std::span<const NearbyCollider> CollisionScene::Near(const Bounds& bounds, ColliderFilter filter) {
@@ -208,10 +250,14 @@ std::span<const NearbyCollider> CollisionScene::Overlap(const Volume& volume, Co
             return !(nearby.distance <= volume.radius);
         return volume.DistanceTo(nearby.proxy->volume.center) > 0 && !Penetrate(volume, *nearby.proxy);
     });
-    // Ties go by place, so that the order does not depend on the tree's history.
-    std::ranges::sort(_found, {}, [](const NearbyCollider& nearby) {
-        const Vec3 center = nearby.proxy->volume.center;
-        return std::tuple(nearby.distance, center.x, center.y, center.z);
+    // Ties go by place, so that the order does not depend on the tree's history. The places are read only for ties,
+    // which keeps a large trigger's sort from visiting every proxy at each comparison.
+    std::ranges::sort(_found, [](const NearbyCollider& first, const NearbyCollider& second) {
+        if (first.distance < second.distance || second.distance < first.distance)
+            return first.distance < second.distance;
+        const Vec3 one = first.proxy->volume.center;
+        const Vec3 other = second.proxy->volume.center;
+        return std::tuple(one.x, one.y, one.z) < std::tuple(other.x, other.y, other.z);
     });
     return _found;
 }

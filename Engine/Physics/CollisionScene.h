@@ -44,20 +44,17 @@ private:
     btConvexShape* _shape = nullptr;
 };
 
-/// A running collider's entry in the scene, and in the index of its layer, which it leaves when destroyed.
+/// A running collider's entry in the scene: its form and place as Bullet's narrow tests take them, in the index of its
+/// layer, which it leaves when destroyed.
 struct ColliderProxy : btCollisionObject {
-    ColliderProxy(Collider& owner, btCollisionWorld& scene) : collider(owner), world(scene) {}
-    ~ColliderProxy() override {
-        LeaveLayer();
-        world.removeCollisionObject(this);
-    }
+    explicit ColliderProxy(Collider& owner) : collider(owner) {}
+    ~ColliderProxy() override { LeaveLayer(); }
     void LeaveLayer() {
         if (layerLeaf)
             layerTree->remove(std::exchange(layerLeaf, nullptr));
     }
 
     Collider& collider;
-    btCollisionWorld& world;
     Volume volume;
     BulletShape shape{volume};
     Layer layer;
@@ -74,8 +71,6 @@ struct ColliderFilter {
     /// The colliders of this object never pass: a watch does not meet its own object.
     const SceneObject* exceptOwner = nullptr;
 
-    /// Null for what is no collider or does not pass.
-    [[nodiscard]] const ColliderProxy* Accept(const btBroadphaseProxy& entry) const;
     /// All but the layer, which the index of each layer apart has answered already.
     [[nodiscard]] bool Passes(const Collider& collider) const;
 };
@@ -118,18 +113,17 @@ public:
 
 private:
     class Stopwatch;
+    struct Segment;
 
-    void Update(Collider& collider);
-    void PlaceInLayer(ColliderProxy& proxy);
-
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    /// True when the collider entered the scene.
+    bool Update(Collider& collider);
+    void PlaceInLayer(ColliderProxy& proxy, bool isNew);
+    /// Calls `visit` with each proxy of those layers whose bounds the segment, or the shape swept along it, meets.
+    template <class Visit>
+    void WalkAlong(const Segment& segment, LayerMask layers, Visit visit);
 
     /// The colliders of each layer apart, so that a question about a few layers never walks the thousands of
-    /// colliders of the others, as the city's buildings would be in the broadphase's one tree.
+    /// colliders of the others, as the city's buildings would be in one tree of all.
     std::array<btDbvt, Layer::kCount> _layerTrees;
     btNodeStack _walk;
 

@@ -61,17 +61,20 @@ void Simulation::UpdateTrigger(Collider& collider) {
     _entered.clear();
     watch.inside.clear();
 
-    SortIds(_wereInside, _sortedIds);
     // What the watch cannot meet is left out before the exact test, which is most of an overlap's cost.
     const ColliderFilter filter{.layers = PhysicsSettings::Current().CollidingWith(collider.Owner().GetLayer()),
                                 .isTriggerOnly = !collider.isTrigger,
                                 .exceptOwner = &collider.Owner()};
-    for (const NearbyCollider& nearby : Service<CollisionScene>().Overlap(collider.GetVolume(), filter)) {
-        const Collider& other = nearby.proxy->collider;
-        watch.inside.push_back(Handle<Collider>::FromId(other.Id()));
-        if (!Contains(_sortedIds, watch.inside.back()))
-            _entered.push_back(watch.inside.back());
-    }
+    for (const NearbyCollider& nearby : Service<CollisionScene>().Overlap(collider.GetVolume(), filter))
+        watch.inside.push_back(Handle<Collider>::FromId(nearby.proxy->collider.Id()));
+    // Most steps nothing comes or goes, and the nearest come in the same order again.
+    if (std::ranges::equal(watch.inside, _wereInside, {}, &Handle<Collider>::Id, &Handle<Collider>::Id))
+        return;
+
+    SortIds(_wereInside, _sortedIds);
+    for (const Handle<Collider>& other : watch.inside)
+        if (!Contains(_sortedIds, other))
+            _entered.push_back(other);
     SortIds(watch.inside, _sortedIds);
     std::erase_if(_wereInside, [&](const Handle<Collider>& other) { return Contains(_sortedIds, other); });
 

@@ -12,8 +12,20 @@ VARNEL_REGISTER(CameraShakeFeedback)
 VARNEL_REGISTER(ScreenFlashFeedback)
 VARNEL_REGISTER(FeedbackPlayer)
 
+namespace {
+
+/// The brain sits on the main camera; searching the whole scene for it on every blow stalls the frame.
+Handle<CameraBrain> MainBrain() {
+    if (const Handle<SceneObject> camera = Scenes().FindWithTag("MainCamera"))
+        if (const Handle<CameraBrain> brain = camera->GetComponent<CameraBrain>())
+            return brain;
+    return Scenes().FindComponent<CameraBrain>();
+}
+
+} // namespace
+
 void CameraShakeFeedback::Play(FeedbackPlayer&) {
-    if (const Handle<CameraBrain> brain = Scenes().FindComponent<CameraBrain>())
+    if (const Handle<CameraBrain> brain = MainBrain())
         brain->Shake(duration, amplitude, frequency);
 }
 

@@ -51,6 +51,12 @@ TEST_F(PhysicsTest, CastsAreExactAndSeeChangesAtOnce) {
     EXPECT_FALSE(Physics::Raycast(eye, kForward, 200, LayerMask::All(), Triggers::Ignore));
     tower.Owner().SetPosition({400, 50, 320});
     EXPECT_NEAR(Physics::Raycast(eye, kForward).value().distance, 10, 0.005);
+    // Moved to another layer, it is met by the casts that look there and by no others.
+    const LayerMask ground = LayerMask::Of(Layer::Named("Ground"));
+    tower.Owner().SetLayer(Layer::Named("Ground"));
+    EXPECT_NEAR(Physics::Raycast(eye, kForward, 200, ground).value().distance, 10, 0.005);
+    EXPECT_NEAR(Physics::SphereCast(eye, 2, kForward, 200, ground).value().distance, 8, 0.01);
+    EXPECT_FALSE(Physics::Raycast(eye, kForward, 200, ~ground));
     tower.Owner().SetActive(false);
     EXPECT_FALSE(Physics::Raycast(eye, kForward));
 }
