@@ -148,7 +148,7 @@ TEST_F(PhysicsTest, NothingPassesThroughAThinWallOrFloorAtSixtyMetresASecond) {
             SceneObject& object = Scenes().Create("Bullet");
             object.SetPosition(-Normalized(velocity) * 30.0f + Vec3(0.3f, 0.2f, 0.1f));
             addShape(object, shape);
-            Rigidbody& body = object.AddComponent<Rigidbody>([&](Rigidbody& rigidbody) {
+            auto& body = object.AddComponent<Rigidbody>([&](Rigidbody& rigidbody) {
                 rigidbody.useGravity = false;
                 rigidbody.SetVelocity(velocity);
             });
