@@ -8,16 +8,6 @@
 #include "Scripts/Player/Animation/AnimationSO.h"
 
 namespace varnel {
-namespace {
-
-constexpr float kArrivalDistance = 0.1f;
-/// Metres a second at which the walk's blend is full.
-constexpr float kBlendSpeed = 5;
-/// Share of the turn towards the way it walks, a second.
-constexpr float kTurnRate = 10;
-
-} // namespace
-
 VARNEL_REGISTER(NewCommandTester)
 
 void NewCommandTester::MoveAndPlayAnimation() {
@@ -27,12 +17,15 @@ void NewCommandTester::MoveAndPlayAnimation() {
         return;
     }
     const AnimationTransition& walk = _movementAnimation->Transition();
+    constexpr float kStop = MovementCommand::kDefaultStoppingDistance;
+    constexpr float kSpeed = MovementCommand::kDefaultMaxSpeed;
+    constexpr float kTurn = MovementCommand::kDefaultRotationSpeed;
     if (_moveToTransform)
-        controller->EnqueueCommand(std::make_shared<MoveToTransformCommand>(
-            _targetPosition, walk, 0.0f, kArrivalDistance, kBlendSpeed, false, true, kTurnRate));
+        controller->EnqueueCommand(
+            std::make_shared<MoveToTransformCommand>(_targetPosition, walk, 0.0f, kStop, kSpeed, false, true, kTurn));
     else
-        controller->EnqueueCommand(std::make_shared<MoveToPositionCommand>(
-            _targetPosition->Position(), walk, kArrivalDistance, kBlendSpeed, true, kTurnRate));
+        controller->EnqueueCommand(
+            std::make_shared<MoveToPositionCommand>(_targetPosition->Position(), walk, kStop, kSpeed, true, kTurn));
 }
 
 void NewCommandTester::RunSequence() {

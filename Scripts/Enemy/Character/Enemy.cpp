@@ -15,12 +15,6 @@
 #include "Scripts/Enemy/Patrol/PatrolPoint.h"
 
 namespace varnel {
-namespace {
-
-constexpr float kFadeSeconds = 0.25f;
-
-} // namespace
-
 VARNEL_REGISTER(Enemy)
 
 void Enemy::Start() {
@@ -106,7 +100,8 @@ void Enemy::PlayDeathSound(CharacterBase&) {
 std::shared_ptr<PlayAnimationCommand>
 Enemy::PlayAnimation(AIController& commandController, const AnimationTransition& transition, CommandPriority priority) {
     commandController.ForceStopAndClearCommands();
-    auto command = std::make_shared<PlayAnimationCommand>(transition, kFadeSeconds, kFadeSeconds, true);
+    auto command = std::make_shared<PlayAnimationCommand>(transition, PlayAnimationCommand::kDefaultFadeSeconds,
+                                                          PlayAnimationCommand::kDefaultFadeSeconds, true);
     command->Priority = priority;
     return commandController.EnqueueCommand(command) ? command : nullptr;
 }

@@ -16,10 +16,6 @@
 namespace varnel {
 namespace {
 
-constexpr float kTurnSpeed = 300;
-constexpr float kTurnTolerance = 5;
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kArrivalDistance = 0.1f;
 /// So that every bot starts a detection with the lowest threshold.
 constexpr float kLongAgo = -1000;
 
@@ -147,14 +143,18 @@ void AICombatHysteresisManagerSO::StartMoving(CombatAIBot& bot, Vec3 newPos) {
     const Vec3 toPlayer = _data->Player() ? Flat(_data->Player()->Position() - newPos) : -toSpot;
     using Entry = Handle<AnimationSO> EnemyDataSO::EnemyAnimationData::*;
     const auto animation = [&](Entry entry) {
-        return std::make_shared<PlayAnimationCommand>(data->TransitionOf(entry), kFadeSeconds, kFadeSeconds, false);
+        return std::make_shared<PlayAnimationCommand>(data->TransitionOf(entry),
+                                                      PlayAnimationCommand::kDefaultFadeSeconds,
+                                                      PlayAnimationCommand::kDefaultFadeSeconds, false);
     };
     auto move = std::make_shared<CompoundCommand>(std::vector<std::shared_ptr<CommandBase>>{
-        std::make_shared<RotateTowardsCommand>(toSpot, kTurnSpeed, kTurnTolerance),
+        std::make_shared<RotateTowardsCommand>(toSpot, RotateTowardsCommand::kDefaultSpeed,
+                                               RotateTowardsCommand::kDefaultTolerance),
         animation(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation),
-        std::make_shared<MoveToPositionCommand>(newPos, kArrivalDistance),
+        std::make_shared<MoveToPositionCommand>(newPos, MovementCommand::kDefaultStoppingDistance),
         animation(&EnemyDataSO::EnemyAnimationData::CombatIdleAnimation),
-        std::make_shared<RotateTowardsCommand>(toPlayer, kTurnSpeed, kTurnTolerance)});
+        std::make_shared<RotateTowardsCommand>(toPlayer, RotateTowardsCommand::kDefaultSpeed,
+                                               RotateTowardsCommand::kDefaultTolerance)});
     const Handle<CombatAIBot> handle = Handle<CombatAIBot>::FromId(bot.Id());
     move->OnCommandCompleted.Subscribe(&bot, [handle] {
         if (handle)

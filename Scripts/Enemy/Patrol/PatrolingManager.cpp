@@ -18,14 +18,8 @@ VARNEL_REGISTER(PatrolingManager)
 
 namespace {
 
-constexpr float kTurnSpeed = 300;
-constexpr float kTurnTolerance = 5;
-constexpr float kFadeSeconds = 0.25f;
 // The walk starts as soon as its animation does.
 constexpr bool kWalkWithoutWaiting = false;
-constexpr float kStoppingDistance = 0.1f;
-constexpr float kWalkSpeed = 5;
-constexpr float kWalkRotationSpeed = 10;
 constexpr float kNoMove = -1;
 
 AnimationTransition PatrolAnimationOf(const AIController& unit) {
@@ -130,15 +124,16 @@ void PatrolingManager::MoveUnit(std::size_t unit) {
     AIController& agent = *data.Unit;
     Vec3 direction = nextPoint->Position() - agent.Owner().Position();
     direction.y = 0;
-    auto walk = std::make_shared<MoveToPositionCommand>(nextPoint->Position(), kStoppingDistance);
-    walk->maxSpeed = kWalkSpeed;
-    walk->rotationSpeed = kWalkRotationSpeed;
+    auto walk =
+        std::make_shared<MoveToPositionCommand>(nextPoint->Position(), MovementCommand::kDefaultStoppingDistance);
     // The turn before the walk faces the point; a way round a corner or down a ladder needs the walker to follow it.
     walk->lookAtMovementDirection = true;
     const bool accepted =
-        agent.EnqueueCommand(std::make_shared<RotateTowardsCommand>(direction, kTurnSpeed, kTurnTolerance)) &&
-        agent.EnqueueCommand(std::make_shared<PlayAnimationCommand>(PatrolAnimationOf(agent), kFadeSeconds,
-                                                                    kFadeSeconds, kWalkWithoutWaiting)) &&
+        agent.EnqueueCommand(std::make_shared<RotateTowardsCommand>(direction, RotateTowardsCommand::kDefaultSpeed,
+                                                                    RotateTowardsCommand::kDefaultTolerance)) &&
+        agent.EnqueueCommand(
+            std::make_shared<PlayAnimationCommand>(PatrolAnimationOf(agent), PlayAnimationCommand::kDefaultFadeSeconds,
+                                                   PlayAnimationCommand::kDefaultFadeSeconds, kWalkWithoutWaiting)) &&
         agent.EnqueueCommand(walk);
     if (!accepted) {
         ScheduleNextMove(unit);

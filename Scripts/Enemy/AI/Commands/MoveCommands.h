@@ -16,17 +16,23 @@ class SceneObject;
 /// animation component it still walks, with a warning.
 class MovementCommand : public CommandBase {
 public:
+    /// How an enemy walks unless told otherwise: metres short of the destination, metres a second of full blend,
+    /// and the share of the turn towards its velocity taken a second.
+    static constexpr float kDefaultStoppingDistance = 0.1f;
+    static constexpr float kDefaultMaxSpeed = 5;
+    static constexpr float kDefaultRotationSpeed = 10;
+
     /// Plays a new movement animation, at once when the command is running.
     void SetAnimationTransition(const AnimationTransition& transition);
 
     AnimationTransition animationTransition;
     /// Agent speed, in metres a second, at which the mixer's parameter reaches 1.
-    float maxSpeed = 5;
+    float maxSpeed = kDefaultMaxSpeed;
     /// An Animator float that mirrors the mixer's parameter; none when empty.
     std::string parameterName;
     /// Turns the enemy towards its velocity, by `rotationSpeed` a second.
     bool lookAtMovementDirection = false;
-    float rotationSpeed = 10;
+    float rotationSpeed = kDefaultRotationSpeed;
 
 protected:
     /// Finds the enemy's parts; false, with the command complete, without an agent.
@@ -60,7 +66,7 @@ public:
 
     Vec3 targetPosition = kZero;
     /// Metres; handed to the agent as its stopping distance.
-    float acceptableDistance = 0.1f;
+    float acceptableDistance = kDefaultStoppingDistance;
 
 protected:
     bool InitializeCommand(AIController& controller) override;
@@ -84,7 +90,7 @@ public:
     Handle<SceneObject> targetTransform;
     /// Faces the target when not turning towards the velocity.
     bool lookAtTarget = false;
-    float acceptableDistance = 0.1f;
+    float acceptableDistance = kDefaultStoppingDistance;
     float offset = 0.1f;
 
 protected:

@@ -13,6 +13,9 @@ class AnimationState;
 /// A missing animation component or transition logs an error and ends the command, with success, on its next tick.
 class PlayAnimationCommand : public CommandBase {
 public:
+    /// Seconds an enemy's animation fades in and out unless told otherwise.
+    static constexpr float kDefaultFadeSeconds = 0.25f;
+
     PlayAnimationCommand() = default;
     PlayAnimationCommand(AnimationTransition animTransition, float inFadeDuration, float outFadeDuration,
                          bool waitUntilAnimationEnds);

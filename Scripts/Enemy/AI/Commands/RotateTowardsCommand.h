@@ -9,6 +9,10 @@ namespace varnel {
 /// within `angleTolerance` degrees. A zero direction turns it to the identity.
 class RotateTowardsCommand : public CommandBase {
 public:
+    /// How an enemy turns unless told otherwise: degrees a second, and degrees short of the direction.
+    static constexpr float kDefaultSpeed = 300;
+    static constexpr float kDefaultTolerance = 5;
+
     RotateTowardsCommand(Vec3 direction, float speed, float tolerance);
 
     Vec3 targetDirection;

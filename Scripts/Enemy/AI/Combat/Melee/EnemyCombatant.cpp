@@ -15,14 +15,6 @@
 #include <stdexcept>
 
 namespace varnel {
-namespace {
-
-constexpr float kTurnSpeed = 300;
-constexpr float kTurnTolerance = 5;
-constexpr float kFadeSeconds = 0.25f;
-constexpr float kArrivalDistance = 0.1f;
-
-} // namespace
 
 VARNEL_REGISTER(EnemyCombatant)
 
@@ -77,12 +69,13 @@ void EnemyCombatant::AssignAttackJob(Handle<SceneObject> target) {
     }
     const Vec3 towards = target->Position() - Owner().Position();
     auto job = std::make_shared<CompoundCommand>(std::vector<std::shared_ptr<CommandBase>>{
-        std::make_shared<RotateTowardsCommand>(Vec3(towards.x, 0, towards.z), kTurnSpeed, kTurnTolerance),
+        std::make_shared<RotateTowardsCommand>(Vec3(towards.x, 0, towards.z), RotateTowardsCommand::kDefaultSpeed,
+                                               RotateTowardsCommand::kDefaultTolerance),
         std::make_shared<PlayAnimationCommand>(
-            data->TransitionOf(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation), kFadeSeconds, kFadeSeconds,
-            false),
-        std::make_shared<MoveToTransformCommand>(target, selector->AttackData()->distanceToPlayer, kArrivalDistance,
-                                                 true),
+            data->TransitionOf(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation),
+            PlayAnimationCommand::kDefaultFadeSeconds, PlayAnimationCommand::kDefaultFadeSeconds, false),
+        std::make_shared<MoveToTransformCommand>(target, selector->AttackData()->distanceToPlayer,
+                                                 MovementCommand::kDefaultStoppingDistance, true),
         std::make_shared<AttackCommandNew>(target)});
     job->OnCommandCompleted.Subscribe(this, &EnemyCombatant::EndJob);
     if (!_aiController->EnqueueCommand(job)) {
