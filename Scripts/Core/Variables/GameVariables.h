@@ -31,6 +31,13 @@ class TransformVariable : public Variable<Handle<SceneObject>> {
 public:
     /// What is held right now: unlike Value, this never makes a TemplateVariable create its object.
     [[nodiscard]] Handle<SceneObject> Existing() const { return value; }
+    /// The held object's component of type T, read through Value; absent when there is no object or no such
+    /// component.
+    template <class T>
+    [[nodiscard]] Handle<T> ComponentOf() {
+        const Handle<SceneObject>& object = Value();
+        return object ? object->GetComponent<T>() : nullptr;
+    }
 
     VARNEL_CLASS(TransformVariable, Asset)
 };

@@ -14,14 +14,6 @@
 namespace varnel {
 namespace {
 
-template <class T>
-Handle<T> SharedComponent(const Handle<TemplateVariable>& variable) {
-    if (!variable)
-        return nullptr;
-    const Handle<SceneObject> object = variable->Value();
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 void RevealResult(int stars) {
     if (const Handle<MissionCompleteMenu> screen = MissionCompleteMenu::Instance())
         screen->ShowMissionComplete(stars);
@@ -33,7 +25,8 @@ void MissionSequenceRunner::InitializeExpGainTracking() {
     ClearExpGainData();
     for (const ExpGain& objective : m_startedSequence->PossibleExpGains)
         m_possibleExpGains.emplace_back(objective);
-    if (const Handle<ChecklistSideUI> checklist = SharedComponent<ChecklistSideUI>(_checklistUI)) {
+    if (const Handle<ChecklistSideUI> checklist =
+            _checklistUI ? _checklistUI->ComponentOf<ChecklistSideUI>() : nullptr) {
         std::vector<ICompletable*> rows;
         rows.reserve(m_possibleExpGains.size());
         for (ExpGain& objective : m_possibleExpGains)

@@ -49,15 +49,6 @@ RunnerRegistry& Registry() {
     return Service<RunnerRegistry>();
 }
 
-/// The component of a shared object; absent when the variable or its object is missing.
-template <class T>
-Handle<T> SharedComponent(const Handle<TemplateVariable>& variable) {
-    if (!variable)
-        return nullptr;
-    const Handle<SceneObject> object = variable->Value();
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 /// Whoever had noticed the player forgets it: patrols walk their rings again and watchers may notice the player
 /// afresh, whether the player was fighting the mission's enemies or the street's.
 void DropTheAlarm() {
@@ -232,7 +223,7 @@ void MissionSequenceRunner::UpdateDialogueCamera(std::span<MissionStep* const> s
 }
 
 void MissionSequenceRunner::UpdateMissionInfo(std::string_view info) {
-    const Handle<GameSideUI> banner = SharedComponent<GameSideUI>(_infoUI);
+    const Handle<GameSideUI> banner = _infoUI ? _infoUI->ComponentOf<GameSideUI>() : nullptr;
     if (!banner)
         return;
     if (m_activeMissions.size() < 2)
@@ -385,9 +376,9 @@ void MissionSequenceRunner::CleanUpMission() {
     if (_missionLocationIndicator)
         if (const Handle<SceneObject> indicator = _missionLocationIndicator->Existing())
             indicator->SetActive(false);
-    if (const Handle<GameSideUI> banner = SharedComponent<GameSideUI>(_infoUI))
+    if (const Handle<GameSideUI> banner = _infoUI ? _infoUI->ComponentOf<GameSideUI>() : nullptr)
         banner->SetText("");
-    if (const Handle<ChecklistSideUI> checklist = SharedComponent<ChecklistSideUI>(_checklistUI))
+    if (const Handle<ChecklistSideUI> checklist = _checklistUI ? _checklistUI->ComponentOf<ChecklistSideUI>() : nullptr)
         checklist->Hide();
 }
 

@@ -8,8 +8,8 @@ namespace varnel {
 VARNEL_REGISTER(WebShooterManager)
 
 Handle<PlayerIKHandler> WebShooterManager::IKHandler() {
-    if (!m_ikHandler && _player && _player->Value())
-        m_ikHandler = _player->Value()->GetComponent<PlayerIKHandler>();
+    if (!m_ikHandler && _player)
+        m_ikHandler = _player->ComponentOf<PlayerIKHandler>();
     return m_ikHandler;
 }
 
