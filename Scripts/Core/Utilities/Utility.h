@@ -18,6 +18,14 @@ namespace Utility {
 inline Vec3 AsXZOnlyV3(Vec3 v) {
     return {v.x, 0, v.z};
 }
+/// The horizontal unit vector from one point to another; zero when one is (all but) straight above the other.
+inline Vec3 FlatDirection(Vec3 from, Vec3 to) {
+    return Normalized(AsXZOnlyV3(to - from));
+}
+/// Degrees, 0..180, between two vectors seen from above; 0 when either is (all but) vertical.
+inline float FlatAngle(Vec3 a, Vec3 b) {
+    return Angle(AsXZOnlyV3(a), AsXZOnlyV3(b));
+}
 inline Vec2 AsXZV2(Vec3 v) {
     return {v.x, v.z};
 }

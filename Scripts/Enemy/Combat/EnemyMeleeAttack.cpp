@@ -2,6 +2,7 @@
 
 #include "Scripts/Combat/Health/IDamagable.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
+#include "Scripts/Core/Utilities/Utility.h"
 
 namespace varnel {
 namespace {
@@ -12,10 +13,6 @@ constexpr float kSquaredReach = 4.25f;
 constexpr float kBackAttackAngle = 60;
 constexpr float kKnockback = 0.25f;
 constexpr float kBlowDamage = 10;
-
-Vec3 Flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
 
 } // namespace
 
@@ -30,12 +27,10 @@ bool EnemyMeleeAttack::CheckPlayerInRange() const {
     const Handle<SceneObject> player = _playerTransformVar ? _playerTransformVar->Value() : nullptr;
     if (!player)
         return false;
-    const Vec3 offset = Flat(player->Position() - Owner().Position());
-    if (SquaredLength(offset) >= kSquaredReach)
+    const Vec3 offset = player->Position() - Owner().Position();
+    if (SquaredLength(Utility::AsXZOnlyV3(offset)) >= kSquaredReach)
         return false;
-    const Vec3 facing = Flat(Owner().Forward());
-    const bool isDegenerate = Length(offset) * Length(facing) < 1e-15f;
-    return (isDegenerate ? 0 : Angle(offset, facing)) <= _angle;
+    return Utility::FlatAngle(offset, Owner().Forward()) <= _angle;
 }
 
 // Every route that hears an attack event (this component's own, the attack command, a bot's attack state) passes

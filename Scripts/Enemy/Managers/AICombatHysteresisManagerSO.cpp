@@ -2,6 +2,7 @@
 
 #include "Engine/Loop/Time.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
+#include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Enemy/AI/Combat/Bot/CombatAIBot.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/CompoundCommand.h"
@@ -18,10 +19,6 @@ namespace {
 
 /// So that every bot starts a detection with the lowest threshold.
 constexpr float kLongAgo = -1000;
-
-Vec3 Flat(Vec3 v) {
-    return {v.x, 0, v.z};
-}
 
 /// The enemy's graph plays its hit reactions, which the queue does not see: a reeling enemy is not sent elsewhere.
 bool IsBeingHit(const CombatAIBot& bot) {
@@ -139,8 +136,8 @@ void AICombatHysteresisManagerSO::StartMoving(CombatAIBot& bot, Vec3 newPos) {
     const auto drop = [&bot] { Log::Warning("{} cannot take a move now", bot.Owner().Name()); };
     if (!data || !controller || !controller->CanReceiveCommands)
         return drop();
-    const Vec3 toSpot = Flat(newPos - bot.Owner().Position());
-    const Vec3 toPlayer = _data->Player() ? Flat(_data->Player()->Position() - newPos) : -toSpot;
+    const Vec3 toSpot = Utility::AsXZOnlyV3(newPos - bot.Owner().Position());
+    const Vec3 toPlayer = _data->Player() ? Utility::AsXZOnlyV3(_data->Player()->Position() - newPos) : -toSpot;
     using Entry = Handle<AnimationSO> EnemyDataSO::EnemyAnimationData::*;
     const auto animation = [&](Entry entry) {
         return std::make_shared<PlayAnimationCommand>(data->TransitionOf(entry),

@@ -9,6 +9,7 @@
 #include "Scripts/Combat/Melee/MeleeAttack.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
 #include "Scripts/Core/Utilities/CharacterRotator.h"
+#include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Enemy/AI/Combat/Bot/CombatAIBot.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"
 #include "Scripts/Enemy/Formation/AgentLinkMover.h"
@@ -29,12 +30,6 @@ constexpr int kLinkStartJump = 0;
 constexpr int kLinkEndJump = 1;
 /// Metres behind the agent that a step back heads for.
 constexpr float kStepBackReach = 10;
-
-/// The horizontal unit vector from one point to another; zero when they are (nearly) above each other.
-Vec3 FlatDirection(Vec3 from, Vec3 to) {
-    const Vec3 flat(to.x - from.x, 0, to.z - from.z);
-    return Length(flat) > kShortest ? flat / Length(flat) : kZero;
-}
 
 } // namespace
 
@@ -97,7 +92,7 @@ void AIBotAttackState::OnFixedUpdate() {
     const Handle<SceneObject> player = Player();
     if (!m_attackData || !player)
         return;
-    const Vec3 u = FlatDirection(Agent().Position(), player->Position());
+    const Vec3 u = Utility::FlatDirection(Agent().Position(), player->Position());
     m_attackData->OnFixedUpdate(Agent(), player->Position() - u, m_currentAttack);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
+#include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Environment/Traffic/TrafficJunction.h"
 #include "Scripts/Environment/Traffic/TrafficPoolingSystem.h"
 #include "Scripts/Environment/Traffic/TrafficSimulator.h"
@@ -14,16 +15,6 @@ namespace {
 
 constexpr float kShortestMove = 1e-5f;
 constexpr float kRightAngle = 90;
-
-/// Degrees from a to b about the up axis, both flattened; 0 when either is too short to say.
-float FlatAngle(Vec3 a, Vec3 b) {
-    a.y = 0;
-    b.y = 0;
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < 1e-15f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
 
 /// The yaw of a rotation: 0 facing +z, 90 facing +x.
 float YawOf(Quat rotation) {
@@ -129,8 +120,8 @@ void TrafficAI::HandleJunction() {
     targetRotation = Utility::ToAngle(m_direction);
     m_changingDirection = true;
     // Measured to the exit lane's end, which a wait for that lane leaves unclaimed.
-    m_turnAngle =
-        FlatAngle(Owner().Forward(), LaneEnd(*m_trafficSimulator, exitLane) - junctionPoint.Owner().Position());
+    m_turnAngle = Utility::FlatAngle(Owner().Forward(),
+                                     LaneEnd(*m_trafficSimulator, exitLane) - junctionPoint.Owner().Position());
     SetWaypointPath(exitLane);
 }
 

@@ -30,10 +30,6 @@ bool IsOutOfTheFight(const SceneObject& enemy) {
     return character && character->IsDead();
 }
 
-Vec3 HorizontalDirection(Vec3 from, Vec3 to) {
-    return Normalized(Utility::AsXZOnlyV3(to - from));
-}
-
 } // namespace
 
 VARNEL_REGISTER(AttackState)
@@ -140,7 +136,7 @@ void AttackState::SetCurrentAttackEvent(const CombatAttackData& attackData, int 
         mLerpWithDuration.reset();
         return;
     }
-    const Vec3 towards = HorizontalDirection(transform->Position(), enemy->Position());
+    const Vec3 towards = Utility::FlatDirection(transform->Position(), enemy->Position());
     if (!mLerpWithDuration)
         mLerpWithDuration.emplace();
     mLerpWithDuration->StartLerp(transform->Position(), enemy->Position() - towards * mCurrentAttack->LerpDistToTarget,
@@ -248,7 +244,7 @@ void AttackState::Approach(const SceneObject& enemy) {
         mLerpWithDuration->FixedUpdate();
         transform->SetPosition(mLerpWithDuration->CurrentValue());
     } else if (mCurrentAttackData) {
-        const Vec3 towards = HorizontalDirection(before, enemy.Position());
+        const Vec3 towards = Utility::FlatDirection(before, enemy.Position());
         mCurrentAttackData->OnFixedUpdate(*transform, enemy.Position() - towards, mCurrentAttack);
     }
     const Vec3 after = transform->Position();

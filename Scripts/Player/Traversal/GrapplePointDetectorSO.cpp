@@ -16,10 +16,6 @@ constexpr float kPropAimAngle = 30;
 constexpr float kBehindCameraAngle = 90;
 constexpr float kSightRayLift = 1;
 
-float HorizontalAngle(Vec3 a, Vec3 b) {
-    return Angle(Utility::AsXZOnlyV3(a), Utility::AsXZOnlyV3(b));
-}
-
 float SquaredHorizontalDistance(Vec3 a, Vec3 b) {
     return SquaredLength(Utility::AsXZOnlyV3(b - a));
 }
@@ -92,7 +88,7 @@ Handle<SceneObject> GrapplePointDetectorSO::FindGrapplePoint(const std::optional
         if (ignoreCurrentGrapple && current.Get() == &object)
             continue;
         const float squaredDistance = SquaredHorizontalDistance(playerPosition, along->point);
-        if (HorizontalAngle(cameraForward, along->point - playerPosition) > kBehindCameraAngle)
+        if (Utility::FlatAngle(cameraForward, along->point - playerPosition) > kBehindCameraAngle)
             continue;
         if (!RaycastCheckFromPlayerPosition(object, along->point, hit))
             continue;
@@ -113,7 +109,7 @@ Handle<SceneObject> GrapplePointDetectorSO::FindGrapplePoint(const std::optional
 
 bool GrapplePointDetectorSO::IsPropInAim(const SceneObject& prop, Vec3 playerPosition, Vec3 aim) const {
     const Vec3 toProp = prop.Position() - playerPosition;
-    if (HorizontalAngle(aim, toProp) >= kPropAimAngle)
+    if (Utility::FlatAngle(aim, toProp) >= kPropAimAngle)
         return false;
     return Utility::IsPointVisible(ScriptableVariableHolder::Instance().MainCamera(), prop.Position(), true);
 }

@@ -29,6 +29,14 @@ TEST_F(UtilityTest, RoundingGoesHalfToEvenAndUpTowardsPositive) {
     EXPECT_EQ(RotateBoxSize({1, 2, 3}, -90), Vec3(3, 2, 1));
 }
 
+TEST_F(UtilityTest, FlatteningIgnoresHeightAndGivesNothingStraightUpOrDown) {
+    EXPECT_EQ(FlatDirection({1, 0, 1}, {1, 7, 4}), kForward);
+    EXPECT_EQ(FlatDirection({1, 0, 1}, {1, 7, 1}), kZero);
+    EXPECT_NEAR(FlatAngle({1, 5, 0}, {0, -3, 2}), 90, 1e-4f);
+    EXPECT_NEAR(FlatAngle({1, 0, 0}, {-2, 9, 0}), 180, 1e-4f);
+    EXPECT_EQ(FlatAngle(kUp, kForward), 0);
+}
+
 TEST_F(UtilityTest, RomanNumeralsCoverOneToThreeThousandNineHundredNinetyNine) {
     EXPECT_EQ(ToRomanNumeral(1994), "MCMXCIV");
     EXPECT_EQ(ToRomanNumeral(3999), "MMMCMXCIX");
