@@ -58,6 +58,7 @@ class AIHitAction : public PlayAnimationAction {
 
     /// Metres a second.
     Param<float> _repositioningSpeed = 4.0f;
+    /// The graph's own enemy's, found on its object at each start: it lives as long as the graph running this.
     IDamagable* m_damagable = nullptr;
 
     VARNEL_CLASS(AIHitAction, PlayAnimationAction, _repositioningSpeed)
@@ -74,6 +75,7 @@ private:
     void OnStop() override;
     void Apply();
 
+    /// The graph's own enemy's, found on its object at each start: it lives as long as the graph running this.
     IDamagable* m_damagable = nullptr;
 
     VARNEL_CLASS(Knockback, PlayAnimationAction)
@@ -97,6 +99,7 @@ private:
 
     Param<Handle<Vector3Variable>> _guestPosition;
     Param<Handle<TransformVariable>> _playerTransform;
+    /// The graph's own enemy's, found on its object at each start: it lives as long as the graph running this.
     IDamagable* m_damagable = nullptr;
 
     VARNEL_CLASS(GuestMovementAction, PlayAnimationAction, _guestPosition, _playerTransform)

@@ -32,7 +32,7 @@ private:
     Curve _orbitCurve = Curve::EaseInOut(0, 0, 1, 1);
     /// Logs the swing speed every frame while the dynamic camera runs.
     bool _showDebugInfo = true;
-    CameraRigManager* _cameraManager = nullptr;
+    Handle<CameraRigManager> _cameraManager;
 
     VARNEL_CLASS(DynamicSwingCameraExample, Component, _enableDynamicCamera, _enableDynamicFOV, _enableDynamicOrbits,
                  _minSwingSpeed, _maxSwingSpeed, _minSwingFOV, _maxSwingFOV, _fovCurve, _orbitCurve, _showDebugInfo,

@@ -28,6 +28,7 @@ private:
 
     Handle<SceneObject> transform;
     float m_repositioningSpeed;
+    /// The hit enemy's own, which outlives the command (see the constructor).
     IDamagable* m_damagable;
     AnimationTransition m_transition;
     Handle<AnimationState> m_animState;
