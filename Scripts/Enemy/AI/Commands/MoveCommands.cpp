@@ -5,6 +5,7 @@
 #include "Engine/Loop/Time.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
+#include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
 namespace varnel {
@@ -70,7 +71,7 @@ void MovementCommand::UpdateLookDirection() {
     const Vec3 velocity = navAgent->Velocity();
     if (SquaredLength(velocity) <= kTurningSquaredSpeed)
         return;
-    const Vec3 direction = Normalized(Vec3(velocity.x, 0, velocity.z));
+    const Vec3 direction = Normalized(Utility::AsXZOnlyV3(velocity));
     if (direction == kZero)
         return;
     const float share = std::min(Time::Delta() * rotationSpeed, 1.0f);
@@ -190,8 +191,7 @@ bool MoveToTransformCommand::InitializeCommand(AIController& controller) {
 
 void MoveToTransformCommand::UpdateDestination() {
     lastCachedPos = targetTransform->Position();
-    const Vec3 towards = lastCachedPos - transform->Position();
-    const Vec3 direction = Normalized(Vec3(towards.x, 0, towards.z));
+    const Vec3 direction = Utility::FlatDirection(transform->Position(), lastCachedPos);
     navAgent->SetDestination(lastCachedPos - direction * offset);
 }
 

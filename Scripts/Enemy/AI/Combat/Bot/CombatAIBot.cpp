@@ -4,6 +4,7 @@
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Render/Gizmos.h"
 #include "Scripts/Core/Utilities/SceneUtility.h"
+#include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
 namespace varnel {
@@ -84,8 +85,7 @@ std::optional<Vec3> CombatAIBot::GetNewPosition(bool /*setDestination*/, bool dr
     if (!player)
         return std::nullopt;
     const Vec3 center = player->Position();
-    const Vec3 away = Owner().Position() - center;
-    const Vec3 u = Normalized(Vec3(away.x, 0, away.z));
+    const Vec3 u = Utility::FlatDirection(center, Owner().Position());
     const float range = _data->RangeFor(EnemyType());
     std::vector<PointData> free;
     for (const float angle : kCandidateAngles) {
@@ -105,8 +105,7 @@ std::optional<Vec3> CombatAIBot::GetNewPosition(bool /*setDestination*/, bool dr
 }
 
 Vec3 CombatAIBot::GetNewPosition(Vec3 point, Vec3 center) const {
-    const Vec3 towards = point - center;
-    return center + Normalized(Vec3(towards.x, 0, towards.z)) * _data->SafeSpace;
+    return center + Utility::FlatDirection(center, point) * _data->SafeSpace;
 }
 
 bool CombatAIBot::CheckIfPointOccupied(Vec3 position, Handle<SceneObject>* collidedEnemy) const {

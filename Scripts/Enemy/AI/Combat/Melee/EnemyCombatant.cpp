@@ -1,6 +1,7 @@
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyCombatant.h"
 
 #include "Engine/Loop/Time.h"
+#include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
@@ -67,9 +68,9 @@ void EnemyCombatant::AssignAttackJob(Handle<SceneObject> target) {
         EndJob(false);
         return;
     }
-    const Vec3 towards = target->Position() - Owner().Position();
     auto job = std::make_shared<CompoundCommand>(std::vector<std::shared_ptr<CommandBase>>{
-        std::make_shared<RotateTowardsCommand>(Vec3(towards.x, 0, towards.z), RotateTowardsCommand::kDefaultSpeed,
+        std::make_shared<RotateTowardsCommand>(Utility::AsXZOnlyV3(target->Position() - Owner().Position()),
+                                               RotateTowardsCommand::kDefaultSpeed,
                                                RotateTowardsCommand::kDefaultTolerance),
         std::make_shared<PlayAnimationCommand>(
             data->TransitionOf(&EnemyDataSO::EnemyAnimationData::MovingForwardAnimation),
