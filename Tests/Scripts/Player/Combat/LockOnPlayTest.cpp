@@ -18,7 +18,7 @@ TEST_F(LockOnPlayTest, APatrolThatFindsTheHeroIsLockedOnAndBeatenWithNoMissionRu
         return isFighting();
     }));
     EXPECT_EQ(Step(), "");
-    const Handle<Enemy> raider = locked->Value()->GetComponent<Enemy>();
+    const Handle<Enemy> raider = locked->ComponentOf<Enemy>();
     ASSERT_TRUE(raider);
     EXPECT_TRUE(WaitFor(10, [&] {
         SteerTo(raider->Owner().Position(), 1.2f);
