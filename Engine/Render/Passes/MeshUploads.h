@@ -19,10 +19,15 @@ struct MeshInstance {
 
 /// The meshes on the graphics card, uploaded when first drawn and again after they change. An upload whose mesh
 /// has ended is dropped a few frames later.
+///
+/// Each upload also holds the mesh as the sun's shadow map sees it: the same triangles over one vertex for each
+/// place and bone weighting, so that vertices split only for their normals, colours or texture coordinates are moved
+/// once. It follows the mesh's own vertices and indices in the same buffers, and draws the same depths.
 class MeshUploads {
 public:
     struct Upload {
         Gl::Geometry geometry;
+        /// Of each form; the shadow's indices start at `indexCount`.
         std::size_t indexCount = 0;
         int revision = 0;
         /// Some vertex follows more than two bones.

@@ -73,7 +73,7 @@ void SurfaceDrawer::Draw(std::span<const SurfaceItem> items, SurfaceStage stage,
             lastMaterial = item.material;
             lastSkinning = skinning;
         }
-        DrawRun(items.subspan(first, end - first));
+        DrawRun(items.subspan(first, end - first), stage);
         first = end;
     }
 }
@@ -137,7 +137,7 @@ void SurfaceDrawer::Begin(const Gl::Program& program, const Material& material, 
     Gl::SetState(StateFor(material, stage));
 }
 
-void SurfaceDrawer::DrawRun(std::span<const SurfaceItem> run) {
+void SurfaceDrawer::DrawRun(std::span<const SurfaceItem> run, SurfaceStage stage) {
     const SurfaceItem& first = run.front();
     MeshUploads::Upload& upload = _meshes.Get(*first.mesh);
     _instances.clear();
@@ -153,7 +153,8 @@ void SurfaceDrawer::DrawRun(std::span<const SurfaceItem> run) {
         _program->Set("boneRows", std::span<const Vec4>(_boneRows));
     }
     upload.geometry.SetInstances(std::span<const MeshInstance>(_instances));
-    upload.geometry.Draw(0, upload.indexCount, _instances.size());
+    const std::size_t start = stage == SurfaceStage::Shadow ? upload.indexCount : 0;
+    upload.geometry.Draw(start, upload.indexCount, _instances.size());
 }
 
 } // namespace varnel

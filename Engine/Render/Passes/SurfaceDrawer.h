@@ -37,7 +37,7 @@ private:
     [[nodiscard]] const Gl::Program& Compile(std::string_view vertex, std::string_view fragment,
                                              std::vector<std::string> defines);
     void Begin(const Gl::Program& program, const Material& material, SurfaceStage stage, const FrameUniforms& frame);
-    void DrawRun(std::span<const SurfaceItem> run);
+    void DrawRun(std::span<const SurfaceItem> run, SurfaceStage stage);
 
     std::map<std::string, std::unique_ptr<Gl::Program>, std::less<>> _compiled;
     std::map<ObjectId, Programs> _byMaterial;

@@ -174,6 +174,31 @@ TEST_F(RenderPipelineTest, AVertexFollowsEveryBoneItIsWeighedOn) {
     EXPECT_LT(Brightness(kWindowSize / 2), 60);
 }
 
+// The shadow map moves each place a mesh has once, however many normals meet there; vertices in one place that
+// follow different bones are still moved apart. Here a roof follows the bone over the floor, and a copy of it in the
+// same place follows one far away: the floor is in shade.
+TEST_F(RenderPipelineTest, VerticesInOnePlaceOnOtherBonesCastTheirOwnShadows) {
+    Quality().SetLevel(2);
+    Box({0, -0.1f, 4}, R"(, "tint": "white")").SetLocalScale({30, 0.2f, 30});
+    const glm::ivec2 floor{kWindowSize.x / 2, kWindowSize.y / 8};
+    Draw();
+    const float lit = Brightness(floor);
+
+    MeshBuilder builder;
+    builder.Box({}, {40, 0.2f, 40});
+    builder.Box({}, {40, 0.2f, 40});
+    MeshData data = builder.Take();
+    data.bones = {{"Away", {}}, {"Over", {}}};
+    for (std::size_t i = 0; i < data.vertices.size(); ++i)
+        data.vertices[i].bones = {i < data.vertices.size() / 2 ? std::uint8_t{0} : std::uint8_t{1}, 0, 0, 0};
+    Mesh mesh(std::move(data));
+    SceneObject& body = Spawn(R"({"children": [{"name": "Away", "position": [0, 0, -300]}, {"name": "Over",
+                                  "position": [0, 5, 4]}]})");
+    body.AddComponent<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& renderer) { renderer.mesh = &mesh; });
+    Draw();
+    EXPECT_LT(Brightness(floor), lit - 20);
+}
+
 TEST_F(RenderPipelineTest, EffectsAndTransparencyDrawWithoutErrors) {
     Spawn(R"({"components": {"LineRenderer": {"positions": [[0, 0, 0], [1, 3, 2], [2, 1, 4]], "isOutlined": true}}})");
     Spawn(R"({"position": [1, 1, 0], "components": {"MeshRenderer": {"mesh": "Sphere", "material": "Glass"}}})");
