@@ -58,8 +58,11 @@ protected:
 TEST_F(RenderPipelineTest, CopiesOfAMeshShareADrawCallAndCulledObjectsCostNothing) {
     Box({0, 0, 0});
     const int single = Draw();
-    for (int i = 1; i <= 30; ++i)
-        Box({static_cast<float>(i % 6) - 3, static_cast<float>(i / 6), 4});
+    constexpr int kBoxesARow = 6;
+    for (int i = 1; i <= 30; ++i) {
+        const int row = i / kBoxesARow;
+        Box({static_cast<float>(i % kBoxesARow) - 3, static_cast<float>(row), 4});
+    }
     EXPECT_EQ(Draw(), single);
 
     Box({0, 0, -600});                          // far behind the camera
