@@ -20,4 +20,16 @@ std::optional<Json> PlayTest::WaitUntil(double seconds, const std::function<bool
     return std::nullopt;
 }
 
+void PlayTest::Key(char key, bool down) {
+    if (held.contains(key) == down)
+        return;
+    Do(fmt::format("key {} {}", key, down ? "down" : "up"));
+    down ? void(held.insert(key)) : void(held.erase(key));
+}
+
+void PlayTest::LetGoOfKeys() {
+    for (const char key : std::set<char>(held))
+        Key(key, false);
+}
+
 } // namespace varnel

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace varnel {
 
@@ -20,10 +21,15 @@ protected:
     /// Waits in steps of `step` seconds, at most `seconds`, until `done` holds for the state; that state, or nothing
     /// when it did not hold in time.
     std::optional<Json> WaitUntil(double seconds, const std::function<bool(const Json&)>& done, double step = 0.1);
+    /// Presses or lets go of a key; one that is already so is left alone.
+    void Key(char key, bool down);
+    void LetGoOfKeys();
 
     /// For a game started again on the same profile; it outlives the driver.
     TemporaryFolder profile;
     std::optional<Driver> driver;
+    /// The keys held down; a test that starts the driver again clears them.
+    std::set<char> held;
 };
 
 } // namespace varnel

@@ -65,15 +65,8 @@ protected:
         return false;
     }
 
-    void Key(char key, bool down) {
-        if (held.contains(key) == down)
-            return;
-        Do(fmt::format("key {} {}", key, down ? "down" : "up"));
-        down ? void(held.insert(key)) : void(held.erase(key));
-    }
     void LetGoOfEverything() {
-        for (const char key : std::set<char>(held))
-            Key(key, false);
+        LetGoOfKeys();
         Do("stick right 0 0");
     }
 
@@ -172,8 +165,6 @@ protected:
         EXPECT_EQ(MenuOf(after), "GameplayMenu");
         EXPECT_EQ(after["errors"].AsNumber(), 0);
     }
-
-    std::set<char> held;
 };
 
 /// The errands of the free-roam list that lead the player by markers.

@@ -11,8 +11,6 @@
 #include "Scripts/UI/Settings/SettingsManager.h"
 #include "Tests/Support/PlayTest.h"
 
-#include <set>
-
 namespace varnel {
 namespace {
 
@@ -52,13 +50,6 @@ protected:
     std::vector<std::string> Buttons() { return Strings(State()["buttons"]); }
     std::vector<std::string> Texts() { return Strings(State()["texts"]); }
 
-    void Key(char key, bool down) {
-        if (held.contains(key) == down)
-            return;
-        Do(fmt::format("key {} {}", key, down ? "down" : "up"));
-        down ? void(held.insert(key)) : void(held.erase(key));
-    }
-
     /// Walks toward the mission's marker relative to the camera, as a player would with the movement keys.
     void WalkToward(const Json& state) {
         constexpr float kKeyCosine = 0.38f;
@@ -87,19 +78,16 @@ protected:
             if (std::ranges::count(state["buttons"].AsArray(), Json("Next")) > 0)
                 driver->Run("click Next");
             if (state["mission"]["target"].IsNull())
-                for (const char key : std::set<char>(held))
-                    Key(key, false);
+                LetGoOfKeys();
             else
                 WalkToward(state);
             Wait(kStep);
         }
-        for (const char key : std::set<char>(held))
-            Key(key, false);
+        LetGoOfKeys();
         return State()["mission"].IsNull();
     }
 
     static constexpr double kAfterClick = 0.3;
-    std::set<char> held;
 };
 
 TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfterARestart) {
