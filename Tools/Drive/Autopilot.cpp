@@ -1,6 +1,7 @@
 #include "Tools/Drive/Autopilot.h"
 
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/GameState.h"
 
 #include <algorithm>
 #include <ostream>
@@ -61,14 +62,6 @@ constexpr double kKeyTap = 0.05;
 /// The cosine under which the player counts as behind an enemy.
 constexpr float kBehindCosine = -0.5f;
 
-Vec3 VectorOf(const Json& value) {
-    if (!value.IsArray() || value.AsArray().size() < 3)
-        return {};
-    const Json::Array& items = value.AsArray();
-    const auto at = [&](std::size_t axis) { return static_cast<float>(items[axis].AsNumber()); };
-    return {at(0), at(1), at(2)};
-}
-
 Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
@@ -85,31 +78,12 @@ bool Shows(const Json& state, std::string_view control) {
            });
 }
 
-std::string MenuOf(const Json& state) {
-    return state["menu"].IsString() ? state["menu"].AsString() : std::string();
-}
-
-std::string MissionOf(const Json& state) {
-    const Json& name = state["mission"]["name"];
-    return name.IsString() ? name.AsString() : std::string();
-}
-
-std::string StepOf(const Json& state) {
-    const Json& step = state["mission"]["step"];
-    return step.IsString() ? step.AsString() : std::string();
-}
-
 bool IsInPlay(const Json& state) {
     return MenuOf(state) == "GameplayMenu";
 }
 
 bool IsResultShown(const Json& state) {
     return MenuOf(state) == "MissionCompleteMenu";
-}
-
-std::string PlayerStateOf(const Json& state) {
-    const Json& name = state["player"]["state"];
-    return name.IsString() ? name.AsString() : std::string();
 }
 
 /// A cinematic or a cutscene holds the player: there is nothing to do but watch.
@@ -119,10 +93,6 @@ bool IsWatching(const Json& state) {
 
 bool IsOnFoot(const Json& state) {
     return PlayerStateOf(state).find("Grounded") != std::string::npos;
-}
-
-Vec3 PlayerPosition(const Json& state) {
-    return VectorOf(state["player"]["position"]);
 }
 
 /// The nearest of `items` (objects with a "position") to `from`, and its distance; null when the list is empty.
@@ -177,7 +147,7 @@ std::string StepSignature(const Json& state) {
 }
 
 std::string Where(const Json& state) {
-    const Vec3 at = PlayerPosition(state);
+    const Vec3 at = PlayerPositionOf(state);
     std::string where = fmt::format("player at ({:.1f}, {:.1f}, {:.1f}) in {}", at.x, at.y, at.z, PlayerStateOf(state));
     for (const Json* target : Targets(state)) {
         const Vec3 position = VectorOf((*target)["position"]);
@@ -385,7 +355,7 @@ void Autopilot::Act() {
     }
     if (!IsInPlay(_state) || _state["player"].IsNull() || IsWatching(_state))
         return LetGo();
-    const Vec3 player = PlayerPosition(_state);
+    const Vec3 player = PlayerPositionOf(_state);
     const auto [enemy, enemyDistance] = Nearest(LiveEnemies(_state), player);
     const bool isDetected = _state["detected"] == Json(true);
     const bool isFight = StepOf(_state) == "CombatMissionStep";
@@ -404,7 +374,7 @@ void Autopilot::Act() {
 
 void Autopilot::GoTo(Vec3 target, float radius, bool isRunning) {
     const SwingRange swing = isRunning ? kAfterARunner : WantsTricks(_state) ? kForTheTricks : kToAPlace;
-    const Vec3 toTarget = target - PlayerPosition(_state);
+    const Vec3 toTarget = target - PlayerPositionOf(_state);
     const float distance = Length(Flat(toTarget));
     Vec3 way = Direction(toTarget);
     if (_clock < _detourUntil)
@@ -421,7 +391,7 @@ void Autopilot::GoTo(Vec3 target, float radius, bool isRunning) {
 
 void Autopilot::Fight(const Json& enemy) {
     SwingToward(false);
-    const Vec3 way = VectorOf(enemy["position"]) - PlayerPosition(_state);
+    const Vec3 way = VectorOf(enemy["position"]) - PlayerPositionOf(_state);
     const float distance = Length(Flat(way));
     const bool isFacing = Dot(Direction(VectorOf(_state["player"]["forward"])), Direction(way)) > kFacingCosine;
     // Steering at the enemy turns the player to it and is what locks on to it.
@@ -436,7 +406,7 @@ void Autopilot::Sneak(const Json& enemy) {
     SwingToward(false);
     const Vec3 at = VectorOf(enemy["position"]);
     const Vec3 facing = Direction(VectorOf(enemy["facing"]));
-    const Vec3 fromEnemy = Flat(PlayerPosition(_state) - at);
+    const Vec3 fromEnemy = Flat(PlayerPositionOf(_state) - at);
     const float distance = Length(fromEnemy);
     const bool isBehind = distance > 0 && Dot(fromEnemy / distance, facing) < kBehindCosine;
     if (isBehind && distance < kStrikeRange) {
@@ -448,8 +418,8 @@ void Autopilot::Sneak(const Json& enemy) {
         const Vec3 side(facing.z, 0, -facing.x);
         goal = at + side * (Dot(fromEnemy, side) >= 0 ? kFlankSide : -kFlankSide) - facing * kFlankBack;
     }
-    Steer(Direction(goal - PlayerPosition(_state)));
-    JumpIfStuck(Direction(goal - PlayerPosition(_state)));
+    Steer(Direction(goal - PlayerPositionOf(_state)));
+    JumpIfStuck(Direction(goal - PlayerPositionOf(_state)));
 }
 
 void Autopilot::TurnCamera(Vec3 way) {
@@ -466,7 +436,7 @@ void Autopilot::TurnCamera(Vec3 way) {
 void Autopilot::ShowOff(bool isWanted) {
     if (IsOnFoot(_state))
         return;
-    const bool isFlyingHigh = PlayerStateOf(_state) == "AerialState" && PlayerPosition(_state).y > kTrickHeight;
+    const bool isFlyingHigh = PlayerStateOf(_state) == "AerialState" && PlayerPositionOf(_state).y > kTrickHeight;
     if (!isFlyingHigh) {
         // A flight cut short by a wall or a web line: the next one tries again.
         _trick = Trick::Ready;

@@ -183,6 +183,11 @@ Json PlayingMusic() {
     return channel->Clip()->Name();
 }
 
+/// A text of the state, or an empty one where it holds none.
+std::string TextOf(const Json& value) {
+    return value.IsString() ? value.AsString() : std::string();
+}
+
 } // namespace
 
 Json DescribeGame(int errorsBefore) {
@@ -210,6 +215,34 @@ Json DescribeGame(int errorsBefore) {
     state.Set("texts", ToJson(ScreenReader::Texts()));
     state.Set("buttons", ToJson(ScreenReader::Buttons()));
     return state;
+}
+
+Vec3 VectorOf(const Json& value) {
+    if (!value.IsArray() || value.AsArray().size() < 3)
+        return {};
+    const Json::Array& items = value.AsArray();
+    const auto at = [&](std::size_t axis) { return static_cast<float>(items[axis].AsNumber()); };
+    return {at(0), at(1), at(2)};
+}
+
+std::string MenuOf(const Json& state) {
+    return TextOf(state["menu"]);
+}
+
+std::string MissionOf(const Json& state) {
+    return TextOf(state["mission"]["name"]);
+}
+
+std::string StepOf(const Json& state) {
+    return TextOf(state["mission"]["step"]);
+}
+
+std::string PlayerStateOf(const Json& state) {
+    return TextOf(state["player"]["state"]);
+}
+
+Vec3 PlayerPositionOf(const Json& state) {
+    return VectorOf(state["player"]["position"]);
 }
 
 } // namespace varnel

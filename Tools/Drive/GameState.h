@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Engine/Core/Json.h"
+#include "Engine/Math/Vector.h"
+
+#include <string>
 
 namespace varnel {
 
@@ -11,5 +14,20 @@ namespace varnel {
 /// face and their stealth meters, whether they have found the player, the lock-on marker, whether the HUD shows, the
 /// camera shot and the music playing.
 [[nodiscard]] Json DescribeGame(int errorsBefore);
+
+// Readers of that state. What it does not hold at the moment, such as the player behind a menu or a mission between
+// missions, reads as zero or as an empty text.
+
+/// A vector, written as an array of three numbers.
+[[nodiscard]] Vec3 VectorOf(const Json& value);
+/// The menu on top, such as "GameplayMenu".
+[[nodiscard]] std::string MenuOf(const Json& state);
+/// The running mission's name.
+[[nodiscard]] std::string MissionOf(const Json& state);
+/// The class of the running mission's first active step, such as "CombatMissionStep".
+[[nodiscard]] std::string StepOf(const Json& state);
+/// The player's state, such as "AerialState".
+[[nodiscard]] std::string PlayerStateOf(const Json& state);
+[[nodiscard]] Vec3 PlayerPositionOf(const Json& state);
 
 } // namespace varnel

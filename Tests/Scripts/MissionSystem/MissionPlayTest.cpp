@@ -3,8 +3,7 @@
 #include "Engine/UI/ScreenReader.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
 #include "Scripts/UI/Menus/MissionCompleteMenu.h"
-#include "Tests/Support/WorldTest.h"
-#include "Tools/Drive/Driver.h"
+#include "Tests/Support/PlayTest.h"
 
 namespace varnel {
 namespace {
@@ -32,7 +31,7 @@ struct ErrandPlay {
 
 /// The real game played by keys and sticks alone, from the boot to the end of a free-roam errand and back to play.
 /// The errand's marker is followed as the state reports it; nothing is teleported.
-class MissionPlayTest : public testing::Test {
+class MissionPlayTest : public PlayTest {
 protected:
     void Boot(std::uint64_t seed, const AdTrouble& ads) {
         driver.emplace(DriveOptions{.seed = seed});
@@ -66,37 +65,9 @@ protected:
         return false;
     }
 
-    Json State() { return driver->Run("state"); }
-    void Do(std::string_view command) { ASSERT_TRUE(driver->Run(command)["ok"].AsBool()) << command; }
-    void Key(char key, bool down) {
-        if (held.contains(key) == down)
-            return;
-        Do(fmt::format("key {} {}", key, down ? "down" : "up"));
-        down ? void(held.insert(key)) : void(held.erase(key));
-    }
     void LetGoOfEverything() {
-        for (const char key : std::set<char>(held))
-            Key(key, false);
+        LetGoOfKeys();
         Do("stick right 0 0");
-    }
-
-    static Vec3 Vector(const Json& value) {
-        const Json::Array& items = value.AsArray();
-        const auto at = [&](std::size_t axis) { return static_cast<float>(items.at(axis).AsNumber()); };
-        return {at(0), at(1), at(2)};
-    }
-    static std::string MenuOf(const Json& state) { return state["menu"].IsNull() ? "" : state["menu"].AsString(); }
-
-    /// Waits in steps of a tenth of a second, at most `seconds`, until `done` holds; returns that state.
-    std::optional<Json> WaitUntil(double seconds, const std::function<bool(const Json&)>& done) {
-        constexpr double kStep = 0.1;
-        for (double time = 0; time < seconds; time += kStep) {
-            Do(fmt::format("wait {}", kStep));
-            Json state = State();
-            if (done(state))
-                return state;
-        }
-        return std::nullopt;
     }
 
     static bool Ticked(ExpGainAction action) {
@@ -115,10 +86,10 @@ protected:
         constexpr float kKeyCosine = 0.38f;
         constexpr double kHold = 1.2;
         constexpr double kLetGo = 0.6;
-        const Vec3 toTarget = Vector(state["mission"]["target"]) - Vector(state["player"]["position"]);
+        const Vec3 toTarget = VectorOf(state["mission"]["target"]) - PlayerPositionOf(state);
         const Vec3 flat(toTarget.x, 0, toTarget.z);
         const float distance = Length(flat);
-        const Vec3 cameraForward = Vector(state["camera"]["forward"]);
+        const Vec3 cameraForward = VectorOf(state["camera"]["forward"]);
         const Vec3 forward = Normalized(Vec3(cameraForward.x, 0, cameraForward.z));
         const Vec3 right(forward.z, 0, -forward.x);
         const Vec3 way = distance > 0 ? flat / distance : Vec3();
@@ -143,7 +114,7 @@ protected:
             // A trick takes a high flight, from a swing's release, to play out before the ground.
             constexpr float kTrickHeight = 12;
             const bool inTheAir =
-                state["player"]["state"] == Json("AerialState") && Vector(state["player"]["position"]).y > kTrickHeight;
+                state["player"]["state"] == Json("AerialState") && PlayerPositionOf(state).y > kTrickHeight;
             if (state["mission"]["target"].IsNull())
                 LetGoOfEverything();
             else
@@ -185,18 +156,15 @@ protected:
         EXPECT_THAT(buttons, IsSupersetOf(kHudButtons));
         EXPECT_THAT(buttons, testing::Not(Contains("Continue")));
         EXPECT_FALSE(MissionCompleteMenu::Instance());
-        const Vec3 before = Vector((*back)["player"]["position"]);
+        const Vec3 before = PlayerPositionOf(*back);
         Key('w', true);
         Do("wait 1.5");
         Key('w', false);
         const Json after = State();
-        EXPECT_GT(Length(Vector(after["player"]["position"]) - before), 3) << "the player is not in control";
+        EXPECT_GT(Length(PlayerPositionOf(after) - before), 3) << "the player is not in control";
         EXPECT_EQ(MenuOf(after), "GameplayMenu");
         EXPECT_EQ(after["errors"].AsNumber(), 0);
     }
-
-    std::optional<Driver> driver;
-    std::set<char> held;
 };
 
 /// The errands of the free-roam list that lead the player by markers.

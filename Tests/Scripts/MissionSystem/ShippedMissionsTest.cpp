@@ -4,8 +4,7 @@
 #include "Scripts/MissionSystem/Campaigns/FreeRoamMissionManager.h"
 #include "Scripts/MissionSystem/Campaigns/MissionManagerSO.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
-#include "Tests/Support/WorldTest.h"
-#include "Tools/Drive/Driver.h"
+#include "Tests/Support/PlayTest.h"
 
 namespace varnel {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 /// Every shipped mission, campaign and free roam, run in the real game with each goal handed to the player: the
 /// player is put at every target, every dialogue is read, every enemy falls. What is tested is the content: that each
 /// mission leads somewhere at every step, reaches its result screen and logs no error on the way.
-class ShippedMissionsTest : public testing::Test {
+class ShippedMissionsTest : public PlayTest {
 protected:
     static std::vector<std::string> MissionNames() {
         std::vector<std::string> names;
@@ -25,12 +24,6 @@ protected:
                 if (config.missionSequence)
                     names.push_back(config.missionSequence->Name());
         return names;
-    }
-
-    static Vec3 Vector(const Json& value) {
-        const Json::Array& items = value.AsArray();
-        const auto at = [&](std::size_t axis) { return static_cast<float>(items.at(axis).AsNumber()); };
-        return {at(0), at(1), at(2)};
     }
 
     /// Puts the player a step short of the target, or fells the enemy standing there.
@@ -47,29 +40,29 @@ protected:
     }
 
     /// False when the mission did not end in time.
-    bool PlayThrough(Driver& driver, std::string_view name) {
+    bool PlayThrough(std::string_view name) {
         constexpr double kGiveUpAfter = 240;
         constexpr double kStep = 0.2;
         for (double clock = 0; clock < kGiveUpAfter; clock += kStep) {
-            const Json state = driver.Run("state");
+            const Json state = State();
             if (state["mission"].IsNull()) {
                 std::cout << fmt::format("{} ended after {:.0f} s\n", name, clock);
                 return true;
             }
             if (std::ranges::count(state["buttons"].AsArray(), Json("Next")) > 0)
-                driver.Run("click Next");
+                driver->Run("click Next");
             else if (!state["mission"]["target"].IsNull())
-                Reach(Vector(state["mission"]["target"]));
-            driver.Run(fmt::format("wait {}", kStep));
+                Reach(VectorOf(state["mission"]["target"]));
+            driver->Run(fmt::format("wait {}", kStep));
         }
-        ADD_FAILURE() << name << " is stuck at " << driver.Run("state").Dump();
+        ADD_FAILURE() << name << " is stuck at " << State().Dump();
         return false;
     }
 };
 
 TEST_F(ShippedMissionsTest, EveryMissionLeadsToItsResultWithoutAnError) {
-    Driver driver(DriveOptions{.seed = 3});
-    ASSERT_FALSE(driver.PlayPastMenus());
+    driver.emplace(DriveOptions{.seed = 3});
+    ASSERT_FALSE(driver->PlayPastMenus());
     const std::vector<std::string> names = MissionNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
@@ -77,22 +70,19 @@ TEST_F(ShippedMissionsTest, EveryMissionLeadsToItsResultWithoutAnError) {
         // A free-roam mission may have started on its own meanwhile; it is quit first.
         if (const Handle<MissionSequenceRunner> running = MissionSequenceRunner::Instance())
             running->ForceEndMissionSequence();
-        driver.Run("wait 1");
-        const double errorsBefore = driver.Run("state")["errors"].AsNumber();
+        driver->Run("wait 1");
+        const double errorsBefore = State()["errors"].AsNumber();
         Assets().Load<MissionSequence>(name)->StartMission();
-        driver.Run("wait 0.1");
-        ASSERT_EQ(driver.Run("state")["mission"]["name"], Json(name));
-        ASSERT_TRUE(PlayThrough(driver, name));
-        bool revealed = false;
-        for (int tenth = 0; tenth < 100 && !revealed; ++tenth) {
-            driver.Run("wait 0.1");
-            revealed = std::ranges::count(driver.Run("state")["buttons"].AsArray(), Json("Continue")) > 0;
-        }
-        EXPECT_TRUE(revealed) << "no result screen";
+        driver->Run("wait 0.1");
+        ASSERT_EQ(State()["mission"]["name"], Json(name));
+        ASSERT_TRUE(PlayThrough(name));
+        EXPECT_TRUE(WaitUntil(10, [](const Json& state) {
+            return std::ranges::count(state["buttons"].AsArray(), Json("Continue")) > 0;
+        })) << "no result screen";
         EXPECT_THAT(ScreenReader::Texts(), testing::Contains("Mission complete"));
-        EXPECT_EQ(driver.Run("state")["errors"].AsNumber(), errorsBefore);
-        driver.Run("click Continue");
-        driver.Run("wait 2");
+        EXPECT_EQ(State()["errors"].AsNumber(), errorsBefore);
+        driver->Run("click Continue");
+        driver->Run("wait 2");
     }
 }
 

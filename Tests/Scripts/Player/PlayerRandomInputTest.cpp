@@ -6,6 +6,7 @@
 #include "Scripts/Environment/City/CityGenerator.h"
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/GameState.h"
 
 #include <random>
 
@@ -31,12 +32,6 @@ constexpr int kFramesPerSecond = 30;
 constexpr float kLongestAirborneState = 30;
 /// A little below the street: the body's origin dips under it for a moment on a hard landing.
 constexpr float kLowestHeight = -0.5f;
-
-Vec3 VectorOf(const Json& json) {
-    const Json::Array& values = json.AsArray();
-    const auto at = [&](std::size_t axis) { return static_cast<float>(values.at(axis).AsNumber()); };
-    return {at(0), at(1), at(2)};
-}
 
 /// Both the middle of the body, wherever a swing or a dash leans it, and the point just above its feet: a body that
 /// brushes a wall, or is tilted towards the wall it stands against, is not in it.
@@ -148,6 +143,7 @@ void PlayAtRandom(std::uint64_t seed, double seconds) {
         statesSeen.insert(name);
         SCOPED_TRACE(
             fmt::format("seed {}, {:.2f} s: {} at {}, menu {}", seed, time, name, position, state["menu"].Dump()));
+        ASSERT_TRUE(player["position"].IsArray() && player["velocity"].IsArray()) << "no player";
         ASSERT_TRUE(IsFinite(position) && IsFinite(VectorOf(player["velocity"])));
         ASSERT_GE(position.y, kLowestHeight);
         ASSERT_FALSE(IsInsideABuilding(*body));

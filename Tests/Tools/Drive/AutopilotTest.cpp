@@ -10,6 +10,7 @@
 #include "Scripts/UI/Menus/MissionCompleteMenu.h"
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/GameState.h"
 
 #include <chrono>
 #include <map>
@@ -60,18 +61,8 @@ int ErrorsOf(const Json& state) {
     return static_cast<int>(state["errors"].AsNumber());
 }
 
-std::string Text(const Json& value) {
-    return value.IsString() ? value.AsString() : std::string();
-}
-
-Vec3 PositionOf(const Json& state) {
-    const Json::Array& position = state["player"]["position"].AsArray();
-    const auto at = [&](std::size_t axis) { return static_cast<float>(position.at(axis).AsNumber()); };
-    return {at(0), at(1), at(2)};
-}
-
 bool IsHeldForAScene(const Json& state) {
-    return Text(state["player"]["state"]) == "CinematicsState";
+    return PlayerStateOf(state) == "CinematicsState";
 }
 
 bool HasChaseMarker(const Json& state) {
@@ -88,16 +79,14 @@ struct Moment {
 
 constexpr std::array kMoments{
     Moment{"a chase", [](const Json& state) { return HasChaseMarker(state) && !IsHeldForAScene(state); }},
-    Moment{"a dialogue", [](const Json& state) { return Text(state["menu"]) == "DialogueMenu"; }},
+    Moment{"a dialogue", [](const Json& state) { return MenuOf(state) == "DialogueMenu"; }},
     Moment{"a cinematic",
            [](const Json& state) {
-               return Text(state["mission"]["step"]) == "CinematicsMissionStep" && IsHeldForAScene(state) &&
-                      Text(state["menu"]) != "DialogueMenu";
+               return StepOf(state) == "CinematicsMissionStep" && IsHeldForAScene(state) &&
+                      MenuOf(state) != "DialogueMenu";
            }},
     Moment{"a cutscene",
-           [](const Json& state) {
-               return Text(state["mission"]["step"]) == "CutsceneSequenceMissionStep" && IsHeldForAScene(state);
-           }},
+           [](const Json& state) { return StepOf(state) == "CutsceneSequenceMissionStep" && IsHeldForAScene(state); }},
 };
 
 /// From an empty profile the autopilot plays every campaign mission in order, then waits for and plays each
@@ -221,7 +210,7 @@ TEST(AutopilotTest, AbortingAChaseADialogueACinematicOrACutsceneGivesThePlayerBa
             };
             const Autopilot::Outcome played = pilot.PlayUntil(
                 [&](const Json& state) {
-                    return momentNow(state) != kMoments.end() || Text(state["menu"]) == "MissionCompleteMenu";
+                    return momentNow(state) != kMoments.end() || MenuOf(state) == "MissionCompleteMenu";
                 },
                 std::numeric_limits<double>::infinity());
             ASSERT_TRUE(played) << started.reason << ": " << played.reason;
@@ -248,7 +237,8 @@ TEST(AutopilotTest, AbortingAChaseADialogueACinematicOrACutsceneGivesThePlayerBa
             driver.Run("stick left 0 1");
             driver.Run(fmt::format("wait {}", kWalk));
             driver.Run("stick left 0 0");
-            EXPECT_GT(Length(PositionOf(pilot.Look()) - PositionOf(back)), 1.0f) << "the player does not move";
+            EXPECT_GT(Length(PlayerPositionOf(pilot.Look()) - PlayerPositionOf(back)), 1.0f)
+                << "the player does not move";
         }
     for (const Moment& moment : kMoments)
         EXPECT_TRUE(met.contains(moment.name)) << "no mission of the campaigns has " << moment.name;

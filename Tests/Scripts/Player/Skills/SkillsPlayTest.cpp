@@ -1,8 +1,7 @@
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/Skills/SwingSkillData.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
-#include "Tests/Support/WorldTest.h"
-#include "Tools/Drive/Driver.h"
+#include "Tests/Support/PlayTest.h"
 
 namespace varnel {
 namespace {
@@ -25,19 +24,12 @@ void PrintTo(const SkillInPlay& skill, std::ostream* out) {
 
 /// The real game: a skill granted through the services, equipped into the HUD's second slot, and used in the air
 /// from its button and then from the swing-skill key.
-class SkillsPlayTest : public testing::TestWithParam<SkillInPlay> {
+class SkillsPlayTest : public PlayTest, public testing::WithParamInterface<SkillInPlay> {
 protected:
-    Json State() { return driver.Run("state"); }
-    [[nodiscard]] static std::string StateOf(const Json& state) { return state["player"]["state"].AsString(); }
-    void Do(std::string_view command) { ASSERT_TRUE(driver.Run(command)["ok"].AsBool()) << command; }
+    SkillsPlayTest() { driver.emplace(DriveOptions{}); }
 
     bool WaitForState(double seconds, std::string_view name) {
-        for (double time = 0; time < seconds; time += kStep) {
-            Do(fmt::format("wait {}", kStep));
-            if (StateOf(State()) == name)
-                return true;
-        }
-        return false;
+        return WaitUntil(seconds, [&](const Json& state) { return PlayerStateOf(state) == name; }, kStep).has_value();
     }
 
     /// Past the ads question to the main menu, the skill granted and equipped there, then into play.
@@ -66,7 +58,6 @@ protected:
 
     static constexpr int kSlot = 1;
     static constexpr double kStep = 0.05;
-    Driver driver{DriveOptions{}};
 };
 
 TEST_P(SkillsPlayTest, ASkillFromItsHudButtonAndItsKeyMovesThePlayerItsOwnWayAndShowsItsEffect) {
@@ -83,13 +74,11 @@ TEST_P(SkillsPlayTest, ASkillFromItsHudButtonAndItsKeyMovesThePlayerItsOwnWayAnd
     bool effectShown = false;
     bool buttonsTapped = false;
     double lasted = 0;
-    for (Json state = State(); StateOf(state) == "SwingSkillState" && lasted < 5; state = State()) {
+    for (Json state = State(); PlayerStateOf(state) == "SwingSkillState" && lasted < 5; state = State()) {
         buttonsTapped = buttonsTapped || testing::Value(state["buttons"].AsArray(), testing::Contains(Json("Skill2")));
-        const Json::Array& velocity = state["player"]["velocity"].AsArray();
-        const auto x = static_cast<float>(velocity.at(0).AsNumber());
-        const auto z = static_cast<float>(velocity.at(2).AsNumber());
-        peakSpeed = std::max(peakSpeed, std::hypot(x, z));
-        slowestFall = std::min(slowestFall, static_cast<float>(velocity.at(1).AsNumber()));
+        const Vec3 velocity = VectorOf(state["player"]["velocity"]);
+        peakSpeed = std::max(peakSpeed, std::hypot(velocity.x, velocity.z));
+        slowestFall = std::min(slowestFall, velocity.y);
         const Handle<SceneObject> shown = effect->Existing();
         effectShown = effectShown || (shown && shown->IsActiveInHierarchy());
         Do(fmt::format("wait {}", kStep));

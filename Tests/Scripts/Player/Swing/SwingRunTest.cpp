@@ -1,6 +1,7 @@
 #include "Engine/Core/Log.h"
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/GameState.h"
 
 #include <set>
 
@@ -14,12 +15,6 @@ struct SwingRun {
     int errors = 0;
 };
 
-Vec3 PositionOf(const Json& state) {
-    const Json::Array& position = state["player"]["position"].AsArray();
-    const auto at = [&](std::size_t axis) { return static_cast<float>(position.at(axis).AsNumber()); };
-    return {at(0), at(1), at(2)};
-}
-
 /// From the start point: forward held, the swing button held for a beat and let go for a shorter one, as a player
 /// new to the game would do it.
 SwingRun SwingInARhythm(int framesPerSecond, double seconds) {
@@ -27,7 +22,7 @@ SwingRun SwingInARhythm(int framesPerSecond, double seconds) {
     constexpr double kLetGo = 0.6;
     Driver driver(DriveOptions{.framesPerSecond = framesPerSecond});
     driver.PlayPastMenus();
-    const Vec3 start = PositionOf(driver.Run("state"));
+    const Vec3 start = PlayerPositionOf(driver.Run("state"));
     driver.Run("key w down");
     SwingRun run;
     bool wasOnTheLine = false;
@@ -43,7 +38,7 @@ SwingRun SwingInARhythm(int framesPerSecond, double seconds) {
         wasOnTheLine = onTheLine;
     }
     const Json state = driver.Run("state");
-    const Vec3 travelled = PositionOf(state) - start;
+    const Vec3 travelled = PlayerPositionOf(state) - start;
     run.distance = Length(Vec3(travelled.x, 0, travelled.z));
     run.errors = static_cast<int>(state["errors"].AsNumber());
     return run;

@@ -1,37 +1,20 @@
-#include "Tests/Support/WorldTest.h"
-#include "Tools/Drive/Driver.h"
+#include "Tests/Support/PlayTest.h"
 
 namespace varnel {
 namespace {
 
 /// The real game, played by input from its start point on the avenue, with the wall of the tower to its right.
-class TraversalPlayTest : public testing::Test {
+class TraversalPlayTest : public PlayTest {
 protected:
-    TraversalPlayTest() { driver.PlayPastMenus(); }
+    TraversalPlayTest() {
+        driver.emplace(DriveOptions{});
+        driver->PlayPastMenus();
+    }
 
-    Json State() { return driver.Run("state"); }
-    [[nodiscard]] static std::string StateOf(const Json& state) { return state["player"]["state"].AsString(); }
     /// The plain, sneaking and fighting ground states are all on the ground.
-    [[nodiscard]] static bool IsGrounded(const Json& state) { return StateOf(state).ends_with("GroundedState"); }
-    [[nodiscard]] static Vec3 PositionOf(const Json& state) {
-        const Json::Array& position = state["player"]["position"].AsArray();
-        const auto at = [&](std::size_t axis) { return static_cast<float>(position.at(axis).AsNumber()); };
-        return {at(0), at(1), at(2)};
-    }
-    void Do(std::string_view command) { ASSERT_TRUE(driver.Run(command)["ok"].AsBool()) << command; }
-
-    /// Waits in steps of `step` seconds, at most `seconds`, until `done` holds for the state; returns that state.
-    std::optional<Json> WaitUntil(double seconds, const std::function<bool(const Json&)>& done, double step = 0.1) {
-        for (double time = 0; time < seconds; time += step) {
-            driver.Run(fmt::format("wait {}", step));
-            Json state = State();
-            if (done(state))
-                return state;
-        }
-        return std::nullopt;
-    }
+    [[nodiscard]] static bool IsGrounded(const Json& state) { return PlayerStateOf(state).ends_with("GroundedState"); }
     std::optional<Json> WaitForState(double seconds, std::string_view name) {
-        return WaitUntil(seconds, [&](const Json& state) { return StateOf(state) == name; });
+        return WaitUntil(seconds, [&](const Json& state) { return PlayerStateOf(state) == name; });
     }
 
     /// Runs at the tower beside the start and jumps at it with the swing button held; on the wall, pushes the stick
@@ -48,14 +31,15 @@ protected:
         Do("key w up");
         if (!WaitUntil(10, [&](const Json& state) {
                 PushTheStickAlong(state, kIntoTheTower);
-                return StateOf(state) == "WallRunJumpState";
+                return PlayerStateOf(state) == "WallRunJumpState";
             }))
             return std::nullopt;
         Do("key e up");
         leapTop = 0;
         std::optional<Json> onRoof = WaitUntil(4, [&](const Json& state) {
-            leapTop = std::max(leapTop, PositionOf(state).y);
-            return (StateOf(state) == "LandingState" || IsGrounded(state)) && PositionOf(state).y > kRoofHeight;
+            leapTop = std::max(leapTop, PlayerPositionOf(state).y);
+            return (PlayerStateOf(state) == "LandingState" || IsGrounded(state)) &&
+                   PlayerPositionOf(state).y > kRoofHeight;
         });
         Do("stick left 0 0");
         return onRoof;
@@ -63,9 +47,8 @@ protected:
 
     /// The stick pushed fully along a horizontal world direction, as the camera of `state` shows it.
     void PushTheStickAlong(const Json& state, Vec3 way) {
-        const Json::Array& forward = state["camera"]["forward"].AsArray();
-        const Vec3 ahead = Normalized(
-            Vec3(static_cast<float>(forward.at(0).AsNumber()), 0, static_cast<float>(forward.at(2).AsNumber())));
+        const Vec3 forward = VectorOf(state["camera"]["forward"]);
+        const Vec3 ahead = Normalized(Vec3(forward.x, 0, forward.z));
         const Vec3 right(ahead.z, 0, -ahead.x);
         Do(fmt::format("stick left {:.3f} {:.3f}", Dot(way, right), Dot(way, ahead)));
     }
@@ -84,16 +67,16 @@ protected:
     /// Grapples to the gantry ahead, walks along its beam, then holds forward and `key` until the player is in
     /// `leavingState`.
     void GrappleWalkAndLeaveBy(std::string_view key, std::string_view leavingState) {
-        const Vec3 start = PositionOf(State());
+        const Vec3 start = PlayerPositionOf(State());
         const std::optional<Json> onBeam = GrappleToTheGantryAhead();
         ASSERT_TRUE(onBeam) << "no grapple to the gantry ahead";
-        const Vec3 arrived = PositionOf(*onBeam);
+        const Vec3 arrived = PlayerPositionOf(*onBeam);
         EXPECT_NEAR(arrived.y, kBeamHeight, 1) << "not on the beam";
         EXPECT_GT(arrived.z - start.z, 10) << "the gantry grappled to is not ahead";
         Do("key d down");
         Do("wait 0.4");
         Do("key d up");
-        EXPECT_GT(PositionOf(State()).x, arrived.x + 1) << "no walk along the beam";
+        EXPECT_GT(PlayerPositionOf(State()).x, arrived.x + 1) << "no walk along the beam";
         Do("key w down");
         Do(fmt::format("key {} down", key));
         EXPECT_TRUE(WaitForState(1, leavingState)) << "the beam is not left";
@@ -111,8 +94,6 @@ protected:
     static constexpr Vec3 kIntoTheTower{1, 0, 0};
     /// The gantries' beams are 9 m up; the player stands on top.
     static constexpr float kBeamHeight = 9;
-
-    Driver driver{DriveOptions{}};
 };
 
 TEST_F(TraversalPlayTest, FromTheStreetThePlayerRunsUpAWallAndOntoItsRoof) {
@@ -123,9 +104,9 @@ TEST_F(TraversalPlayTest, FromTheStreetThePlayerRunsUpAWallAndOntoItsRoof) {
     // Standing on it: the leap over the top carried the body clear of the face it ran up.
     Do("wait 1");
     const Json standing = State();
-    EXPECT_TRUE(IsGrounded(standing)) << StateOf(standing);
-    EXPECT_NEAR(PositionOf(standing).y, kTowerRoofHeight, 0.3);
-    EXPECT_GT(PositionOf(standing).x, kTowerWestFace + 1);
+    EXPECT_TRUE(IsGrounded(standing)) << PlayerStateOf(standing);
+    EXPECT_NEAR(PlayerPositionOf(standing).y, kTowerRoofHeight, 0.3);
+    EXPECT_GT(PlayerPositionOf(standing).x, kTowerWestFace + 1);
     EXPECT_EQ(standing["errors"].AsNumber(), 0);
 }
 
@@ -141,17 +122,16 @@ TEST_F(TraversalPlayTest, OnAWallTheCameraLooksAlongItAndALeapOffLeavesIt) {
     ASSERT_TRUE(WaitForState(2, "WallRunState"));
     Do("wait 0.8");
     const Json running = State();
-    ASSERT_EQ(StateOf(running), "WallRunState");
-    const Json::Array& look = running["camera"]["forward"].AsArray();
-    const Vec3 flatLook =
-        Normalized(Vec3(static_cast<float>(look.at(0).AsNumber()), 0, static_cast<float>(look.at(2).AsNumber())));
+    ASSERT_EQ(PlayerStateOf(running), "WallRunState");
+    const Vec3 look = VectorOf(running["camera"]["forward"]);
+    const Vec3 flatLook = Normalized(Vec3(look.x, 0, look.z));
     EXPECT_LT(std::abs(Dot(flatLook, kIntoTheTower)), std::sin(glm::radians(45.0f))) << "the camera faces the wall";
 
     Do("key e up");
     ASSERT_TRUE(WaitForState(0.3, "WallRunJumpState"));
     Do("wait 0.5");
     constexpr float kWallRunReach = 1.2f;
-    EXPECT_LT(PositionOf(State()).x, kTowerWestFace - kWallRunReach) << "the leap keeps to the wall";
+    EXPECT_LT(PlayerPositionOf(State()).x, kTowerWestFace - kWallRunReach) << "the leap keeps to the wall";
     Do("key e down");
     EXPECT_TRUE(WaitForState(2, "SwingingState")) << "the wall is caught again";
     Do("key e up");
@@ -169,7 +149,7 @@ TEST_F(TraversalPlayTest, OffARoofThePlayerGrapplesBackToItsEdgeAndVaultsOverIt)
     Do("wait 0.1");
     Do("key space up");
     ASSERT_TRUE(WaitUntil(3, [](const Json& state) {
-        return StateOf(state) == "AerialState" && state["player"]["velocity"].AsArray().at(1).AsNumber() < -5;
+        return PlayerStateOf(state) == "AerialState" && VectorOf(state["player"]["velocity"]).y < -5;
     }));
     Do("key z down");
     const std::optional<Json> dash = WaitForState(1, "WebDashState");
@@ -180,12 +160,12 @@ TEST_F(TraversalPlayTest, OffARoofThePlayerGrapplesBackToItsEdgeAndVaultsOverIt)
     const std::optional<Json> vault = WaitForState(2, "BuildingEdgeGrapplePointJumpState");
     ASSERT_TRUE(vault) << "the edge is not left by a vault";
     // The vault may be seen in the frame it began, before it has moved: its height is taken over the whole leap.
-    float highest = PositionOf(*vault).y;
+    float highest = PlayerPositionOf(*vault).y;
     EXPECT_TRUE(WaitUntil(3, [&](const Json& state) {
-        highest = std::max(highest, PositionOf(state).y);
-        return StateOf(state) != "BuildingEdgeGrapplePointJumpState";
+        highest = std::max(highest, PlayerPositionOf(state).y);
+        return PlayerStateOf(state) != "BuildingEdgeGrapplePointJumpState";
     }));
-    EXPECT_GT(highest, PositionOf(*hang).y + 1);
+    EXPECT_GT(highest, PlayerPositionOf(*hang).y + 1);
     EXPECT_EQ(State()["errors"].AsNumber(), 0);
 }
 
@@ -219,7 +199,7 @@ TEST_F(TraversalPlayTest, TheWebDashFiresInTheAirFromTheHudButtonAndFromItsKey) 
     ASSERT_TRUE(WaitForState(0.3, "SwingSkillState")) << "the HUD's skill button fires nothing";
     // The lines pull once they have held for a moment, up to the game's top horizontal speed.
     EXPECT_TRUE(WaitUntil(0.5, [](const Json& state) {
-        return StateOf(state) == "SwingSkillState" && state["player"]["velocity"].AsArray().at(2).AsNumber() > 33;
+        return PlayerStateOf(state) == "SwingSkillState" && VectorOf(state["player"]["velocity"]).z > 33;
     })) << "the dash does not carry on";
     ASSERT_TRUE(WaitForState(2, "AerialState")) << "the dash does not end";
     Do("key l down");
@@ -252,7 +232,7 @@ TEST_F(TraversalPlayTest, ByTouchThePlayerRunsSwingsJumpsDoesATrickAndTurnsTheCa
     touch(1, "down", kMoveStick);
     touch(1, "move", kMoveStickForward);
     ASSERT_TRUE(WaitUntil(1, [](const Json& state) {
-        return IsGrounded(state) && state["player"]["velocity"].AsArray().at(2).AsNumber() > 5;
+        return IsGrounded(state) && VectorOf(state["player"]["velocity"]).z > 5;
     })) << "the move stick does not run";
 
     touch(2, "down", kSwingButton);
@@ -272,7 +252,7 @@ TEST_F(TraversalPlayTest, ByTouchThePlayerRunsSwingsJumpsDoesATrickAndTurnsTheCa
     touch(4, "up", kJumpButton);
     ASSERT_TRUE(WaitUntil(4, IsGrounded));
 
-    const double facing = State()["camera"]["forward"].AsArray().at(0).AsNumber();
+    const float facing = VectorOf(State()["camera"]["forward"]).x;
     touch(5, "down", "640 200");
     for (const std::string_view at : {"740 200", "840 200"}) {
         touch(5, "move", at);
@@ -280,8 +260,7 @@ TEST_F(TraversalPlayTest, ByTouchThePlayerRunsSwingsJumpsDoesATrickAndTurnsTheCa
     }
     touch(5, "up", "840 200");
     Do("wait 0.5");
-    EXPECT_GT(std::abs(State()["camera"]["forward"].AsArray().at(0).AsNumber() - facing), 0.3)
-        << "a drag does not turn the camera";
+    EXPECT_GT(std::abs(VectorOf(State()["camera"]["forward"]).x - facing), 0.3) << "a drag does not turn the camera";
     EXPECT_EQ(State()["errors"].AsNumber(), 0);
 }
 
@@ -294,7 +273,7 @@ TEST_F(TraversalPlayTest, TheGrappleButtonReachesForARoofEdgeByTouch) {
     Do("wait 0.1");
     Do("key space up");
     ASSERT_TRUE(WaitUntil(3, [](const Json& state) {
-        return StateOf(state) == "AerialState" && state["player"]["velocity"].AsArray().at(1).AsNumber() < -5;
+        return PlayerStateOf(state) == "AerialState" && VectorOf(state["player"]["velocity"]).y < -5;
     }));
     Do(fmt::format("touch 1 down {}", kGrappleButton));
     EXPECT_TRUE(WaitForState(1, "WebDashState"));

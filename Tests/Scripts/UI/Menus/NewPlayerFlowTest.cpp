@@ -9,10 +9,7 @@
 #include "Scripts/Environment/DayNight/DayNightManager.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Scripts/UI/Settings/SettingsManager.h"
-#include "Tests/Support/WorldTest.h"
-#include "Tools/Drive/Driver.h"
-
-#include <set>
+#include "Tests/Support/PlayTest.h"
 
 namespace varnel {
 namespace {
@@ -25,12 +22,6 @@ constexpr float kNightHour = 20;
 /// Hours the clock may move in the moments of play before the menu pauses the game.
 constexpr float kClockDrift = 0.2f;
 
-Vec3 VectorOf(const Json& value) {
-    const Json::Array& items = value.AsArray();
-    const auto at = [&](std::size_t axis) { return static_cast<float>(items.at(axis).AsNumber()); };
-    return {at(0), at(1), at(2)};
-}
-
 std::vector<std::string> Strings(const Json& list) {
     std::vector<std::string> strings;
     for (const Json& item : list.AsArray())
@@ -38,12 +29,8 @@ std::vector<std::string> Strings(const Json& list) {
     return strings;
 }
 
-std::string MenuOf(const Json& state) {
-    return state["menu"].IsNull() ? std::string() : state["menu"].AsString();
-}
-
 /// A new player's first session and the next, played by clicks and keys alone on one profile.
-class NewPlayerFlowTest : public testing::Test {
+class NewPlayerFlowTest : public PlayTest {
 protected:
     /// Past the loading screen and the ads question to the main menu.
     void Boot(bool consents = false) {
@@ -56,9 +43,6 @@ protected:
         ASSERT_EQ(MenuOf(State()), "MainMenu");
     }
 
-    Json State() { return driver->Run("state"); }
-    void Do(std::string_view command) { ASSERT_TRUE(driver->Run(command)["ok"].AsBool()) << command; }
-    void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
     void Click(std::string_view button) {
         Do(fmt::format("click {}", button));
         Wait(kAfterClick);
@@ -66,28 +50,10 @@ protected:
     std::vector<std::string> Buttons() { return Strings(State()["buttons"]); }
     std::vector<std::string> Texts() { return Strings(State()["texts"]); }
 
-    /// Waits in steps of a tenth of a second, at most `seconds`, until `done` holds.
-    bool WaitUntil(double seconds, const std::function<bool(const Json&)>& done) {
-        constexpr double kStep = 0.1;
-        for (double time = 0; time < seconds; time += kStep) {
-            Wait(kStep);
-            if (done(State()))
-                return true;
-        }
-        return false;
-    }
-
-    void Key(char key, bool down) {
-        if (held.contains(key) == down)
-            return;
-        Do(fmt::format("key {} {}", key, down ? "down" : "up"));
-        down ? void(held.insert(key)) : void(held.erase(key));
-    }
-
     /// Walks toward the mission's marker relative to the camera, as a player would with the movement keys.
     void WalkToward(const Json& state) {
         constexpr float kKeyCosine = 0.38f;
-        const Vec3 toTarget = VectorOf(state["mission"]["target"]) - VectorOf(state["player"]["position"]);
+        const Vec3 toTarget = VectorOf(state["mission"]["target"]) - PlayerPositionOf(state);
         const Vec3 flat(toTarget.x, 0, toTarget.z);
         const Vec3 cameraForward = VectorOf(state["camera"]["forward"]);
         const Vec3 forward = Normalized(Vec3(cameraForward.x, 0, cameraForward.z));
@@ -112,21 +78,16 @@ protected:
             if (std::ranges::count(state["buttons"].AsArray(), Json("Next")) > 0)
                 driver->Run("click Next");
             if (state["mission"]["target"].IsNull())
-                for (const char key : std::set<char>(held))
-                    Key(key, false);
+                LetGoOfKeys();
             else
                 WalkToward(state);
             Wait(kStep);
         }
-        for (const char key : std::set<char>(held))
-            Key(key, false);
+        LetGoOfKeys();
         return State()["mission"].IsNull();
     }
 
     static constexpr double kAfterClick = 0.3;
-    TemporaryFolder profile;
-    std::optional<Driver> driver;
-    std::set<char> held;
 };
 
 TEST_F(NewPlayerFlowTest, ANewPlayerFinishesAMissionBuysASkillAndFindsItAllAfterARestart) {

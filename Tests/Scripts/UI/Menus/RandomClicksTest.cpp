@@ -1,5 +1,6 @@
 #include "Tests/Support/WorldTest.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/GameState.h"
 
 #include <random>
 #include <set>
@@ -22,10 +23,6 @@ std::vector<std::string> ButtonsOf(const Json& state) {
     for (const Json& button : state["buttons"].AsArray())
         buttons.push_back(button.AsString());
     return buttons;
-}
-
-std::string MenuOf(const Json& state) {
-    return state["menu"].IsNull() ? std::string() : state["menu"].AsString();
 }
 
 /// What a player is left with after a press.

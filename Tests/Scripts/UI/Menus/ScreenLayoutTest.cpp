@@ -3,8 +3,7 @@
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Services/Skills/SkillManagerSO.h"
 #include "Scripts/UI/Menus/MissionCompleteMenu.h"
-#include "Tests/Support/WorldTest.h"
-#include "Tools/Drive/Driver.h"
+#include "Tests/Support/PlayTest.h"
 
 namespace varnel {
 namespace {
@@ -29,10 +28,6 @@ struct ScreenSize {
     int height;
 };
 
-std::string MenuOf(const Json& state) {
-    return state["menu"].IsNull() ? std::string() : state["menu"].AsString();
-}
-
 std::vector<std::string> Strings(const Json& list) {
     std::vector<std::string> strings;
     for (const Json& item : list.AsArray())
@@ -52,13 +47,10 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 /// Each screen of the game, opened by input as a player would, at one screen size.
-class ScreenLayoutTest : public testing::TestWithParam<ScreenSize> {
+class ScreenLayoutTest : public PlayTest, public testing::WithParamInterface<ScreenSize> {
 protected:
-    ScreenLayoutTest() : driver(DriveOptions{.width = GetParam().width, .height = GetParam().height}) {}
+    ScreenLayoutTest() { driver.emplace(DriveOptions{.width = GetParam().width, .height = GetParam().height}); }
 
-    Json State() { return driver.Run("state"); }
-    void Do(std::string_view command) { ASSERT_TRUE(driver.Run(command)["ok"].AsBool()) << command; }
-    void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
     void Click(std::string_view control) {
         Do(fmt::format("click {}", control));
         Wait(kAfterClick);
@@ -67,17 +59,6 @@ protected:
         Do("key escape down");
         Do("key escape up");
         Wait(kAfterClick);
-    }
-
-    /// Waits in tenths of a second, at most `seconds`, until `done` holds.
-    bool WaitUntil(double seconds, const std::function<bool(const Json&)>& done) {
-        constexpr double kStep = 0.1;
-        for (double time = 0; time < seconds; time += kStep) {
-            Wait(kStep);
-            if (done(State()))
-                return true;
-        }
-        return false;
     }
 
     /// Every control that a finger can reach lies on the screen, clear of every other, and is big enough to hit.
@@ -102,7 +83,6 @@ protected:
     void ExpectMainMenuHidden() { EXPECT_THAT(Strings(State()["texts"]), Not(Contains(kMainMenuText))); }
 
     static constexpr double kAfterClick = 0.4;
-    Driver driver;
 };
 
 TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndBigEnoughForAThumb) {
@@ -165,7 +145,7 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndBigEnough
     ExpectSoundLayout("a dialogue");
     ASSERT_TRUE(WaitUntil(30, [this](const Json& state) {
         if (std::ranges::count(state["buttons"].AsArray(), Json("Next")) > 0)
-            driver.Run("click Next");
+            driver->Run("click Next");
         return !state["mission"].IsNull() && !state["mission"]["target"].IsNull();
     })) << State().Dump();
     ExpectSoundLayout("a mission");
