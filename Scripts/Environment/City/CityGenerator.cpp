@@ -88,7 +88,7 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
     root.SetLocalPosition({center.x, 0, center.y});
 
     std::vector<Handle<SceneObject>> models;
-    const auto addRenderer = [&](SceneObject& model, MeshData mesh) -> MeshRenderer& {
+    const auto addRenderer = [&](SceneObject& model, MeshData&& mesh) -> MeshRenderer& {
         auto& renderer = model.AddComponent<MeshRenderer>();
         renderer.material = plan->material;
         // The street glow of lamps and shop fronts, which the day-night clock switches with the lightmaps.
