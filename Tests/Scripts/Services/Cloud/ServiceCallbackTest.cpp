@@ -11,8 +11,8 @@ TEST(ServiceCallbackTest, ANullCallbackHearsNothingAndASetOneHearsTheAnswerOnce)
     EXPECT_NO_THROW(Report(std::function<void(bool)>(), true));
 
     std::vector<std::pair<bool, std::string>> heard;
-    Report(ServiceCallback([&](bool success, std::string message) { heard.emplace_back(success, message); }), true,
-           "done");
+    Report(ServiceCallback([&](bool success, const std::string& message) { heard.emplace_back(success, message); }),
+           true, "done");
     EXPECT_THAT(heard, testing::ElementsAre(std::pair<bool, std::string>(true, "done")));
 }
 
