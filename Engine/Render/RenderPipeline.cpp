@@ -69,6 +69,39 @@ Mat4 ShadowViewProjection(Vec3 towardsSun, Vec3 center, float radius, int resolu
     return projection * view;
 }
 
+/// The camera's part of the frame's uniforms.
+void SetUpView(FrameUniforms& frame, const Camera& camera) {
+    const SceneObject& eye = camera.Owner();
+    frame.viewProjection = camera.ViewProjection();
+    frame.inverseViewProjection = glm::inverse(frame.viewProjection);
+    frame.cameraPosition = eye.Position();
+    frame.cameraRight = eye.Right();
+    frame.cameraUp = eye.Up();
+    frame.clipPlanes = {camera.nearClipPlane, camera.farClipPlane};
+    frame.fieldOfView = 2 * std::atan(camera.HalfExtents().y);
+    frame.time = Time::Now();
+}
+
+/// The nearest point lights, as many as the quality level lets shine.
+void GatherPointLights(FrameUniforms& frame, std::vector<const Light*>& pointLights, int allowed) {
+    pointLights.clear();
+    for (const Light* light : Light::All())
+        if (light->type == LightType::Point)
+            pointLights.push_back(light);
+    const auto byNearness = [&](const Light* light) {
+        return Distance(light->Owner().Position(), frame.cameraPosition);
+    };
+    const auto lit = std::min<std::size_t>({pointLights.size(), static_cast<std::size_t>(std::max(allowed, 0)),
+                                            static_cast<std::size_t>(FrameUniforms::kMostPointLights)});
+    std::ranges::partial_sort(pointLights, pointLights.begin() + static_cast<std::ptrdiff_t>(lit), {}, byNearness);
+    for (std::size_t i = 0; i < lit; ++i) {
+        const Light& light = *pointLights[i];
+        frame.pointLights[2 * i] = Vec4(light.Owner().Position(), light.range);
+        frame.pointLights[2 * i + 1] = Vec4(LinearRgb(light.color) * light.intensity, 1);
+    }
+    frame.pointLightCount = static_cast<int>(lit);
+}
+
 } // namespace
 
 /// The GL side of the pipeline, made on the first Draw.
@@ -168,15 +201,7 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     // The scene's size and the camera.
     const int rows = std::clamp(quality.maxHeight, 1, screenSize.y);
     const Gl::Size sceneSize{std::max(1, RoundToInt(static_cast<float>(screenSize.x) * rows / screenSize.y)), rows};
-    const SceneObject& eye = camera.Owner();
-    frame.viewProjection = camera.ViewProjection();
-    frame.inverseViewProjection = glm::inverse(frame.viewProjection);
-    frame.cameraPosition = eye.Position();
-    frame.cameraRight = eye.Right();
-    frame.cameraUp = eye.Up();
-    frame.clipPlanes = {camera.nearClipPlane, camera.farClipPlane};
-    frame.fieldOfView = 2 * std::atan(camera.HalfExtents().y);
-    frame.time = Time::Now();
+    SetUpView(frame, camera);
 
     // Light and air.
     r.sky.Advance(Time::RealDelta(), frame);
@@ -184,34 +209,56 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     frame.sunSkyDirection = sun ? -sun->Owner().Forward() : Normalized(Vec3(0.4f, 0.75f, -0.5f));
     frame.sunDirection = Lifted(frame.sunSkyDirection);
     frame.sunColor = sun ? LinearRgb(sun->color) * sun->intensity : Vec3(0.9f);
-    r.pointLights.clear();
-    for (const Light* light : Light::All())
-        if (light->type == LightType::Point)
-            r.pointLights.push_back(light);
-    const auto byNearness = [&](const Light* light) {
-        return Distance(light->Owner().Position(), frame.cameraPosition);
-    };
-    const auto lit =
-        std::min<std::size_t>({r.pointLights.size(), static_cast<std::size_t>(std::max(quality.pointLights, 0)),
-                               static_cast<std::size_t>(FrameUniforms::kMostPointLights)});
-    std::ranges::partial_sort(r.pointLights, r.pointLights.begin() + static_cast<std::ptrdiff_t>(lit), {}, byNearness);
-    for (std::size_t i = 0; i < lit; ++i) {
-        const Light& light = *r.pointLights[i];
-        frame.pointLights[2 * i] = Vec4(light.Owner().Position(), light.range);
-        frame.pointLights[2 * i + 1] = Vec4(LinearRgb(light.color) * light.intensity, 1);
-    }
-    frame.pointLightCount = static_cast<int>(lit);
+    GatherPointLights(frame, r.pointLights, quality.pointLights);
 
     // The shadow's reach.
     const bool hasShadows = quality.shadowResolution > 0 && quality.shadowDistance > 0;
     const float shadowRadius = quality.shadowDistance * 0.5f;
-    const Mat4 shadowViewProjection =
-        hasShadows ? ShadowViewProjection(frame.sunDirection, frame.cameraPosition + eye.Forward() * shadowRadius,
-                                          shadowRadius, quality.shadowResolution)
-                   : Mat4(1);
-    const Frustum shadowFrustum(shadowViewProjection);
+    std::optional<Mat4> shadowViewProjection;
+    if (hasShadows)
+        shadowViewProjection =
+            ShadowViewProjection(frame.sunDirection, frame.cameraPosition + camera.Owner().Forward() * shadowRadius,
+                                 shadowRadius, quality.shadowResolution);
 
-    // Who is drawn, and where.
+    Gather(camera, shadowViewProjection);
+    DrawShadowMap(shadowViewProjection);
+
+    // The opaque scene and the sky.
+    const bool hasCreases = quality.hasCreaseLines;
+    r.EnsureTargets(sceneSize, hasCreases);
+    _report.sceneSize = sceneSize;
+    r.scene->all->Bind();
+    Gl::Clear(Color{frame.fogColor.r, frame.fogColor.g, frame.fogColor.b, 1});
+    r.surfaces.Draw(r.queue.Opaque(), SurfaceStage::Lit, frame);
+    Vec2 cloudDrift{0, 0};
+    for (const WindZone* wind : WindZone::All())
+        cloudDrift += Vec2(wind->Owner().Forward().x, wind->Owner().Forward().z) * wind->windMain;
+    r.sky.Draw(frame, cloudDrift * frame.time);
+
+    DrawInk(sceneSize, hasCreases);
+
+    // What is seen through, and the effects.
+    r.scene->all->Bind();
+    r.surfaces.Draw(r.queue.Transparent(), SurfaceStage::Lit, frame);
+    const float pixelSize = 2 * std::tan(frame.fieldOfView * 0.5f) / static_cast<float>(sceneSize.y);
+    r.effects.DrawRibbons(r.queue.Ribbons(), World::IsEditor() ? Gizmos::Lines() : std::span<const Gizmos::Line>(),
+                          frame, pixelSize);
+    r.effects.DrawBillboards(frame);
+
+    Compose(screenSize);
+
+    if (++_framesSinceSweep >= kFramesBetweenSweeps) {
+        _framesSinceSweep = 0;
+        r.surfaces.Sweep();
+    }
+}
+
+void RenderPipeline::Gather(const Camera& camera, const std::optional<Mat4>& shadowViewProjection) {
+    Resources& r = *_resources;
+    const FrameUniforms& frame = r.frame;
+    const QualityLevel& quality = Quality().Current();
+    const bool hasShadows = shadowViewProjection.has_value();
+    const Frustum shadowFrustum(shadowViewProjection.value_or(Mat4(1)));
     const Frustum frustum(frame.viewProjection);
     const IsComponentOf<SkinnedMeshRenderer> isCharacter;
     const auto isInShadowReach = [&](const Renderer& renderer, float distance) {
@@ -241,39 +288,34 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
         renderer->Submit(r.queue);
     }
     r.queue.Sort();
+}
 
-    // The sun's shadow map.
+void RenderPipeline::DrawShadowMap(const std::optional<Mat4>& shadowViewProjection) {
+    Resources& r = *_resources;
+    FrameUniforms& frame = r.frame;
+    const QualityLevel& quality = Quality().Current();
     frame.hasShadows = false;
     frame.shadowMap = &r.blankShadow;
-    if (hasShadows) {
+    if (shadowViewProjection) {
         r.EnsureShadow(quality.shadowResolution, quality.hasSoftShadows);
         r.shadow->target.Bind();
         Gl::Clear(Colors::kWhite);
         const int before = Service<Gl::Statistics>().drawCalls;
         FrameUniforms casting = frame;
-        casting.viewProjection = shadowViewProjection;
+        casting.viewProjection = *shadowViewProjection;
         r.surfaces.Draw(r.queue.Casters(), SurfaceStage::Shadow, casting);
         _report.shadowDrawCalls = Service<Gl::Statistics>().drawCalls - before;
         _report.shadowResolution = quality.shadowResolution;
         const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
-        frame.shadowMatrix = toTexture * shadowViewProjection;
+        frame.shadowMatrix = toTexture * *shadowViewProjection;
         frame.shadowMap = &r.shadow->map;
         frame.hasShadows = true;
     }
+}
 
-    // The opaque scene and the sky.
-    const bool hasCreases = quality.hasCreaseLines;
-    r.EnsureTargets(sceneSize, hasCreases);
-    _report.sceneSize = sceneSize;
-    r.scene->all->Bind();
-    Gl::Clear(Color{frame.fogColor.r, frame.fogColor.g, frame.fogColor.b, 1});
-    r.surfaces.Draw(r.queue.Opaque(), SurfaceStage::Lit, frame);
-    Vec2 cloudDrift{0, 0};
-    for (const WindZone* wind : WindZone::All())
-        cloudDrift += Vec2(wind->Owner().Forward().x, wind->Owner().Forward().z) * wind->windMain;
-    r.sky.Draw(frame, cloudDrift * frame.time);
-
-    // Ink over the opaque scene.
+void RenderPipeline::DrawInk(Gl::Size sceneSize, bool hasCreases) {
+    Resources& r = *_resources;
+    const FrameUniforms& frame = r.frame;
     r.scene->colorOnly->Bind();
     const Gl::Program& ink = hasCreases ? r.inkWithCreases : r.ink;
     ink.Use();
@@ -287,16 +329,12 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     ink.Set("fogDensity", frame.fogDensity);
     Gl::SetState({.blend = true});
     Gl::DrawFullscreen();
+}
 
-    // What is seen through, and the effects.
-    r.scene->all->Bind();
-    r.surfaces.Draw(r.queue.Transparent(), SurfaceStage::Lit, frame);
-    const float pixelSize = 2 * std::tan(frame.fieldOfView * 0.5f) / static_cast<float>(sceneSize.y);
-    r.effects.DrawRibbons(r.queue.Ribbons(), World::IsEditor() ? Gizmos::Lines() : std::span<const Gizmos::Line>(),
-                          frame, pixelSize);
-    r.effects.DrawBillboards(frame);
-
-    // The halftone bloom and the composite up to the screen.
+void RenderPipeline::Compose(Gl::Size screenSize) {
+    Resources& r = *_resources;
+    const FrameUniforms& frame = r.frame;
+    const QualityLevel& quality = Quality().Current();
     BenDayBloomEffectComponent bloom;
     Volume::BlendInto(bloom);
     ColorAdjustments adjustments;
@@ -305,11 +343,6 @@ void RenderPipeline::DrawScene(const Camera& camera, Gl::Size screenSize) {
     _report.bloomLevels = r.post.LastLevelCount();
     Gl::BindScreen(screenSize);
     r.post.Composite(r.scene->color, bloomTexture, bloom, screenSize, frame.time, adjustments.saturation.value);
-
-    if (++_framesSinceSweep >= kFramesBetweenSweeps) {
-        _framesSinceSweep = 0;
-        r.surfaces.Sweep();
-    }
 }
 
 int RenderPipeline::DrawCalls() const {

@@ -51,6 +51,14 @@ private:
     struct Resources;
 
     void DrawScene(const Camera& camera, glm::ivec2 screenSize);
+    /// Queues the renderers in view and, with a shadow, those that cast into it.
+    void Gather(const Camera& camera, const std::optional<Mat4>& shadowViewProjection);
+    /// Without a shadow, the frame reads a blank map.
+    void DrawShadowMap(const std::optional<Mat4>& shadowViewProjection);
+    /// Ink over the opaque scene.
+    void DrawInk(glm::ivec2 sceneSize, bool hasCreases);
+    /// The halftone bloom and the composite up to the screen.
+    void Compose(glm::ivec2 screenSize);
 
     std::unique_ptr<Resources> _resources;
     FrameReport _report;
