@@ -5,6 +5,8 @@ namespace {
 
 constexpr std::string_view kLeft = "Left";
 constexpr std::string_view kRightSide = "Right";
+/// Below this detail, shapes marked fine are left out.
+constexpr float kLeastFineDetail = 0.5f;
 
 std::string OtherSide(const std::string& bone) {
     if (bone.starts_with(kLeft))
@@ -52,6 +54,8 @@ private:
     }
 
     void AddCopies(const Shape& shape, const Setting& outer) {
+        if (shape.fine && _detail < kLeastFineDetail && _goal == Goal::Mesh)
+            return;
         Setting setting = outer;
         setting.color = shape.color.value_or(outer.color);
         setting.glow = shape.glow.value_or(outer.glow);
@@ -155,12 +159,12 @@ MeshData Model::Build() const {
 const Mesh& Model::Simplified(float detail) const {
     if (detail >= 1 || Revision() != 0)
         return *this;
-    if (!_simpler || _simpler->detail != detail) {
-        auto mesh = std::make_unique<Mesh>(Assembler(*this, Assembler::Goal::Mesh, detail).mesh);
-        mesh->SetName(Name());
-        _simpler = SimplerForm{detail, std::move(mesh)};
-    }
-    return *_simpler->mesh;
+    const auto form = std::ranges::find(_simpler, detail, &SimplerForm::detail);
+    if (form != _simpler.end())
+        return *form->mesh;
+    auto mesh = std::make_unique<Mesh>(Assembler(*this, Assembler::Goal::Mesh, detail).mesh);
+    mesh->SetName(Name());
+    return *_simpler.emplace_back(SimplerForm{detail, std::move(mesh)}).mesh;
 }
 
 } // namespace varnel

@@ -28,7 +28,8 @@ private:
 
     [[nodiscard]] MeshData Build() const override;
 
-    mutable std::optional<SimplerForm> _simpler;
+    /// One per detail asked for; a renderer asks for at most a few.
+    mutable std::vector<SimplerForm> _simpler;
 
     VARNEL_CLASS(Model, Mesh, shapes, avatar, joints)
 };

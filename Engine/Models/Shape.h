@@ -40,6 +40,8 @@ struct Shape {
     float square = 0;
     Vec2 arc{0, kFullTurn};
     float crease = 60;
+    /// Too small to see from afar or in a shadow, such as fingers and eyes: left out of the coarsest forms.
+    bool fine = false;
 
     // Its place.
     Vec3 at = kZero;
@@ -63,7 +65,7 @@ struct Shape {
     void ReadJson(const Json& json, ContentReader& reader);
 
     VARNEL_RECORD(Shape, box, ball, cylinder, torus, lathe, loft, outline, group, model, round, taper, depth, sides,
-                  steps, square, arc, crease, at, turn, scale, repeat, mirror, color, glow, bones, blend)
+                  steps, square, arc, crease, fine, at, turn, scale, repeat, mirror, color, glow, bones, blend)
 };
 
 } // namespace varnel

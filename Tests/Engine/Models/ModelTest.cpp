@@ -78,6 +78,16 @@ TEST_F(ModelTest, ASimplerFormHasFewerTrianglesOnTheSameBonesAndShape) {
         EXPECT_NE(less.bones[vertex.bones[0]].name, "Hips") << "each part keeps the bones it was given";
 }
 
+TEST_F(ModelTest, FineShapesAreLeftOutOnlyOfTheCoarsestForms) {
+    const Model& model = *Assets().Create<Model>(Json::Parse(R"({"shapes": [
+        {"box": [1, 1, 1]},
+        {"ball": [0.1, 0.1, 0.1], "at": [0, 2, 0], "fine": true}]})"));
+    const auto top = [](const Mesh& mesh) { return mesh.Data().ComputeBounds().Max().y; };
+    EXPECT_NEAR(top(model), 2.1f, 0.01f);
+    EXPECT_NEAR(top(model.Simplified(0.5f)), 2.1f, 0.01f);
+    EXPECT_NEAR(top(model.Simplified(0.25f)), 0.5f, 0.01f);
+}
+
 TEST_F(ModelTest, FaultsAreReportedAndTheRestIsBuilt) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"color": "red"})", "exactly one of"},
