@@ -27,6 +27,15 @@ constexpr float kOutlinePixelsAt1080 = 3;
 constexpr int kFramesBetweenSweeps = 300;
 constexpr std::string_view kCreases = "CREASES";
 
+/// What a box's shadow may cover on flat ground: the box stretched away from `towardsSun` (lifted, so never flat)
+/// by the length of its shadow.
+Bounds ShadowSweep(const Bounds& bounds, Vec3 towardsSun) {
+    Bounds swept = bounds;
+    const float length = bounds.size.y / std::max(towardsSun.y, kLowestSunHeight);
+    swept.Encapsulate(Bounds{bounds.center - towardsSun * length, bounds.size});
+    return swept;
+}
+
 /// The brightest running directional light; the first one wins a tie.
 const Light* FindSun() {
     const Light* sun = nullptr;
@@ -261,9 +270,12 @@ void RenderPipeline::Gather(const Camera& camera, const std::optional<Mat4>& sha
     const Frustum shadowFrustum(shadowViewProjection.value_or(Mat4(1)));
     const Frustum frustum(frame.viewProjection);
     const IsComponentOf<SkinnedMeshRenderer> isCharacter;
-    const auto isInShadowReach = [&](const Renderer& renderer, float distance) {
-        return quality.characterShadowDistance <= 0 || distance <= quality.characterShadowDistance ||
-               !isCharacter(renderer);
+    // A character's shadow is only worth drawing where the camera may see it: near enough, and falling into view.
+    const auto isInShadowReach = [&](const Renderer& renderer, const Bounds& bounds, float distance) {
+        if (!isCharacter(renderer))
+            return true;
+        return (quality.characterShadowDistance <= 0 || distance <= quality.characterShadowDistance) &&
+               frustum.Intersects(ShadowSweep(bounds, frame.sunDirection));
     };
     r.queue.Clear(*r.defaultMaterial, quality.modelDetail);
     for (const Renderer* renderer : Renderer::All()) {
@@ -278,7 +290,7 @@ void RenderPipeline::Gather(const Camera& camera, const std::optional<Mat4>& sha
         const bool isAroundCamera = renderer->hidesAroundCamera && distance <= camera.nearClipPlane;
         const bool isVisible = isNear && !isAroundCamera && frustum.Intersects(bounds);
         const bool castsShadow = isNear && hasShadows && renderer->castsShadows &&
-                                 isInShadowReach(*renderer, distance) && shadowFrustum.Intersects(bounds);
+                                 isInShadowReach(*renderer, bounds, distance) && shadowFrustum.Intersects(bounds);
         if (!isVisible && !castsShadow) {
             ++_report.culledRenderers;
             continue;
@@ -288,6 +300,7 @@ void RenderPipeline::Gather(const Camera& camera, const std::optional<Mat4>& sha
         renderer->Submit(r.queue);
     }
     r.queue.Sort();
+    r.surfaces.SetPoses(r.queue.Poses());
 }
 
 void RenderPipeline::DrawShadowMap(const std::optional<Mat4>& shadowViewProjection) {
