@@ -1,5 +1,5 @@
 // Meshes, instanced: each instance brings the rows of its object-to-world matrix, a tint and its street glow.
-// Skinned meshes bring one identity instance and the rows of their bones' matrices; most vertices follow one or two
+// Skinned meshes bring one identity instance and their pose's row of the bone palette; most vertices follow one or two
 // bones, and only meshes that have vertices on more are drawn with FOUR_BONES.
 #include "Frame.glsl"
 
@@ -17,21 +17,32 @@ layout(location = 10) in vec4 instanceTint;
 layout(location = 11) in vec4 instanceExtra;
 
 #ifdef SKINNED
-uniform vec4 boneRows[192];
+// One row for each pose drawn this frame, three texels for each bone: the rows of its mesh-to-world matrix. A texture
+// fetch costs a software rasteriser far less than indexing a uniform array by a vertex's bone.
+uniform highp sampler2D bonePalette;
+uniform int poseRow;
+
+vec4 boneRow(float bone, int row) {
+    return texelFetch(bonePalette, ivec2(int(bone) * 3 + row, poseRow), 0);
+}
 
 // The vertex's bones blended into one matrix, which then moves both the point and its normal: each bone row is read
-// once.
+// once, and most vertices follow a single bone, so the second is read only when it counts.
 vec4 skinRows[3];
 
 void blendBones() {
-    for (int row = 0; row < 3; ++row) {
-        skinRows[row] = weights[0] * boneRows[int(bones[0]) * 3 + row];
-        skinRows[row] += weights[1] * boneRows[int(bones[1]) * 3 + row];
-#ifdef FOUR_BONES
-        skinRows[row] += weights[2] * boneRows[int(bones[2]) * 3 + row];
-        skinRows[row] += weights[3] * boneRows[int(bones[3]) * 3 + row];
-#endif
+    for (int row = 0; row < 3; ++row)
+        skinRows[row] = weights[0] * boneRow(bones[0], row);
+    if (weights[1] > 0.0) {
+        for (int row = 0; row < 3; ++row)
+            skinRows[row] += weights[1] * boneRow(bones[1], row);
     }
+#ifdef FOUR_BONES
+    for (int row = 0; row < 3; ++row) {
+        skinRows[row] += weights[2] * boneRow(bones[2], row);
+        skinRows[row] += weights[3] * boneRow(bones[3], row);
+    }
+#endif
 }
 
 vec3 skin(vec4 point) {

@@ -21,6 +21,7 @@ PixelLayout LayoutOf(Format format) {
     case Format::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
     case Format::Rgba8: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
     case Format::PackedFloat: return {GL_R11F_G11F_B10F, GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV};
+    case Format::Float4: return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
     case Format::Depth: return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
     case Format::Shadow: break;
     }

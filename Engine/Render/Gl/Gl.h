@@ -36,8 +36,9 @@ private:
     Deleter _deleter;
 };
 
-/// R8 samples as (r, 0, 0, 1). Shadow is a depth texture for a sampler2DShadow.
-enum class Format { R8, Rgba8, PackedFloat, Depth, Shadow };
+/// R8 samples as (r, 0, 0, 1). Float4 holds four 32-bit floats a texel, for data read with texelFetch. Shadow is a
+/// depth texture for a sampler2DShadow.
+enum class Format { R8, Rgba8, PackedFloat, Float4, Depth, Shadow };
 enum class Filter { Nearest, Linear };
 
 /// Clamped at its edges. Its first row is at v = 0.

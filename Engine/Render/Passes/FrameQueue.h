@@ -11,6 +11,8 @@ struct SurfaceItem {
     const Material* material = nullptr;
     /// Mesh to world, per bone; empty for a mesh drawn at its object.
     std::span<const Mat4> pose;
+    /// Which of the frame's poses (FrameQueue::Poses) `pose` is.
+    int poseIndex = 0;
     MeshInstance instance;
     /// From the camera, for sorting what is seen through.
     float distance = 0;
@@ -22,7 +24,7 @@ struct SurfaceItem {
 class FrameQueue : public DrawQueue {
 public:
     /// Empties the lists. `defaultMaterial` stands in for renderers without one; meshes are drawn in their simplified
-    /// form for `modelDetail` (see Mesh::Simplified).
+    /// form for `modelDetail` (see Mesh::Simplified), and far away and in the shadow in a coarser one.
     void Clear(const Material& defaultMaterial, float modelDetail = 1);
     /// What the next renderer's meshes go to: the picture, the sun's shadow, or both.
     void SetTarget(bool isVisible, bool castsShadow, float distance);
@@ -37,6 +39,8 @@ public:
     [[nodiscard]] std::span<const SurfaceItem> Casters() const { return _casters; }
     [[nodiscard]] std::span<const SurfaceItem> Transparent() const { return _transparent; }
     [[nodiscard]] std::span<const RibbonSegment> Ribbons() const { return _ribbons; }
+    /// Each skinned renderer's pose once, in the order they were added.
+    [[nodiscard]] std::span<const std::span<const Mat4>> Poses() const { return _poses; }
 
 private:
     const Material* _defaultMaterial = nullptr;
@@ -48,6 +52,7 @@ private:
     std::vector<SurfaceItem> _casters;
     std::vector<SurfaceItem> _transparent;
     std::vector<RibbonSegment> _ribbons;
+    std::vector<std::span<const Mat4>> _poses;
 };
 
 } // namespace varnel

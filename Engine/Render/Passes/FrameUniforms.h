@@ -42,7 +42,8 @@ struct FrameUniforms {
     void Apply(const Gl::Program& program) const;
 };
 
-/// The texture unit of the shadow map; the lower ones are the passes' own.
+/// The texture units of the shadow map and of the skinned meshes' bone palette; the lower ones are the passes' own.
 inline constexpr int kShadowUnit = 7;
+inline constexpr int kBonePaletteUnit = 6;
 
 } // namespace varnel

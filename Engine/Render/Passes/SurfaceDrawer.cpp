@@ -12,6 +12,10 @@ constexpr std::string_view kShadowFragment = "Shadow.frag";
 constexpr std::string_view kSkinned = "SKINNED";
 constexpr std::string_view kFourBones = "FOUR_BONES";
 constexpr std::size_t kSkinnings = 3;
+constexpr int kTexelsPerBone = 3;
+constexpr int kPaletteWidth = static_cast<int>(MeshData::kMaxBones) * kTexelsPerBone;
+/// The palette grows by this many poses at a time, so that a crowd coming into view does not reallocate it often.
+constexpr int kPosesPerGrowth = 64;
 
 std::size_t VariantIndex(SurfaceStage stage, std::size_t skinning) {
     return static_cast<std::size_t>(stage) * kSkinnings + skinning;
@@ -54,6 +58,25 @@ const Shader* SurfaceDrawer::ShaderOf(const Material& material) {
         Handle<Shader> shader = Assets().Load<Shader>(kStandard);
     };
     return Service<Fallback>().shader.Get();
+}
+
+void SurfaceDrawer::SetPoses(std::span<const std::span<const Mat4>> poses) {
+    if (poses.empty())
+        return;
+    const int rows = static_cast<int>(poses.size());
+    if (!_bonePalette || _bonePalette->GetSize().y < rows) {
+        const int height = (rows + kPosesPerGrowth - 1) / kPosesPerGrowth * kPosesPerGrowth;
+        _bonePalette.emplace(Gl::Size{kPaletteWidth, height}, Gl::Format::Float4, Gl::Filter::Nearest);
+    }
+    _boneRows.assign(poses.size() * kPaletteWidth, Vec4(0));
+    for (std::size_t pose = 0; pose < poses.size(); ++pose) {
+        const std::size_t bones = std::min(poses[pose].size(), MeshData::kMaxBones);
+        for (std::size_t bone = 0; bone < bones; ++bone) {
+            const Mat4 rows = glm::transpose(poses[pose][bone]);
+            std::copy_n(&rows[0], kTexelsPerBone, _boneRows.begin() + pose * kPaletteWidth + bone * kTexelsPerBone);
+        }
+    }
+    _bonePalette->Update({0, 0}, {kPaletteWidth, rows}, _boneRows.data());
 }
 
 void SurfaceDrawer::Draw(std::span<const SurfaceItem> items, SurfaceStage stage, const FrameUniforms& frame) {
@@ -134,6 +157,8 @@ void SurfaceDrawer::Begin(const Gl::Program& program, const Material& material, 
             ApplyProperties(program, *shader);
         ApplyProperties(program, material);
     }
+    if (_bonePalette)
+        program.Set("bonePalette", *_bonePalette, kBonePaletteUnit);
     Gl::SetState(StateFor(material, stage));
 }
 
@@ -143,15 +168,8 @@ void SurfaceDrawer::DrawRun(std::span<const SurfaceItem> run, SurfaceStage stage
     _instances.clear();
     for (const SurfaceItem& item : run)
         _instances.push_back(item.instance);
-    if (first.IsSkinned()) {
-        const std::size_t bones = std::min(first.pose.size(), MeshData::kMaxBones);
-        _boneRows.clear();
-        for (std::size_t i = 0; i < bones; ++i) {
-            const Mat4 rows = glm::transpose(first.pose[i]);
-            _boneRows.insert(_boneRows.end(), {rows[0], rows[1], rows[2]});
-        }
-        _program->Set("boneRows", std::span<const Vec4>(_boneRows));
-    }
+    if (first.IsSkinned())
+        _program->Set("poseRow", first.poseIndex);
     upload.geometry.SetInstances(std::span<const MeshInstance>(_instances));
     const std::size_t start = stage == SurfaceStage::Shadow ? upload.indexCount : 0;
     upload.geometry.Draw(start, upload.indexCount, _instances.size());

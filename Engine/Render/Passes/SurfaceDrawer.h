@@ -15,6 +15,9 @@ enum class SurfaceStage { Lit, Shadow };
 /// many bones a vertex follows.
 class SurfaceDrawer {
 public:
+    /// Uploads the frame's poses (FrameQueue::Poses) for the skinned items drawn after it, which find theirs by
+    /// SurfaceItem::poseIndex. A pose has at most MeshData::kMaxBones bones; further ones are left out.
+    void SetPoses(std::span<const std::span<const Mat4>> poses);
     /// Only opaque items may be drawn as shadow.
     void Draw(std::span<const SurfaceItem> items, SurfaceStage stage, const FrameUniforms& frame);
     void Sweep();
@@ -44,6 +47,8 @@ private:
     MeshUploads _meshes;
     std::vector<MeshInstance> _instances;
     std::vector<Vec4> _boneRows;
+    /// Grows to hold the most poses a frame has had.
+    std::optional<Gl::Texture> _bonePalette;
     const Gl::Program* _program = nullptr;
 };
 

@@ -177,6 +177,26 @@ TEST_F(RenderPipelineTest, AVertexFollowsEveryBoneItIsWeighedOn) {
     EXPECT_LT(Brightness(kWindowSize / 2), 60);
 }
 
+// Characters on one mesh share its draw's program but not their poses: each is drawn where its own bones are.
+TEST_F(RenderPipelineTest, CharactersOnOneMeshAreEachDrawnInTheirOwnPose) {
+    MeshBuilder builder;
+    builder.color = Colors::kBlack;
+    builder.Box({}, Vec3(1));
+    MeshData data = builder.Take();
+    data.bones.push_back({"Root", {}});
+    Mesh mesh(std::move(data));
+    const Camera& camera = *eye->GetComponent<Camera>();
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        SceneObject& body = Spawn(fmt::format(R"({{"children": [{{"name": "Root", "position": [{}, 1, 0]}}]}})", x));
+        body.AddComponent<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& renderer) { renderer.mesh = &mesh; });
+    }
+    Draw();
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        EXPECT_LT(Brightness(glm::ivec2(camera.WorldToScreenPoint({x, 1, 0}))), 60) << "the one at " << x;
+    }
+    EXPECT_GT(Brightness(glm::ivec2(camera.WorldToScreenPoint({1, 1, 0}))), 60) << "between two";
+}
+
 // The shadow map moves each place a mesh has once, however many normals meet there; vertices in one place that
 // follow different bones are still moved apart. Here a roof follows the bone over the floor, and a copy of it in the
 // same place follows one far away: the floor is in shade.
