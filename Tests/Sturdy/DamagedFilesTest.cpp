@@ -12,12 +12,19 @@
 namespace varnel {
 namespace {
 
-// Each test takes its number of cases from VARNEL_FUZZ_CASES when set, for the long run by hand.
 constexpr auto kAllowance = std::chrono::seconds(60);
 
-int Cases(int fallback) {
-    return static_cast<int>(EnvironmentNumber("VARNEL_FUZZ_CASES", fallback));
-}
+// Each test takes its number of cases from VARNEL_FUZZ_CASES when set, for the long run by hand, and its first case
+// from VARNEL_FUZZ_FIRST, so that a long run can be shared out between processes.
+struct Cases {
+    explicit Cases(int fallback)
+        : first(static_cast<int>(EnvironmentNumber("VARNEL_FUZZ_FIRST", 0))),
+          count(static_cast<int>(EnvironmentNumber("VARNEL_FUZZ_CASES", fallback))) {}
+    [[nodiscard]] int End() const { return first + count; }
+
+    int first;
+    int count;
+};
 
 void WriteText(const std::filesystem::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -43,8 +50,8 @@ TEST(DamagedFilesTest, DamagedContentFilesAreReportedByFile) {
     LogRecorder quiet;
     Watchdog watchdog(kAllowance);
     int reported = 0;
-    const int cases = Cases(150);
-    for (int index = 0; index < cases; ++index) {
+    const Cases cases(150);
+    for (int index = cases.first; index < cases.End(); ++index) {
         Mutator mutator(static_cast<std::uint64_t>(index));
         const std::filesystem::path& file = files[mutator.Below(files.size())];
         const std::string original = ReadFile(file).value();
@@ -64,9 +71,9 @@ TEST(DamagedFilesTest, DamagedContentFilesAreReportedByFile) {
         WriteText(file, original);
         std::ignore = quiet.TakeErrors();
     }
-    std::cout << fmt::format("{} damaged content files, {} reported\n", cases, reported);
+    std::cout << fmt::format("{} damaged content files, {} reported\n", cases.count, reported);
     // Most damage shows: a check that passes everything would not.
-    EXPECT_GT(reported, cases / 2);
+    EXPECT_GT(reported, cases.count / 2);
 }
 
 // The downloaded price table, damaged: the parser gives a table, or nothing with its warning.
@@ -78,8 +85,8 @@ TEST(DamagedFilesTest, DamagedSkillTablesGiveATableOrNothing) {
     ASSERT_TRUE(ParseSkillConfig(table));
     LogRecorder log;
     Watchdog watchdog(kAllowance);
-    const int cases = Cases(300);
-    for (int index = 0; index < cases; ++index) {
+    const Cases cases(300);
+    for (int index = cases.first; index < cases.End(); ++index) {
         Mutator mutator(static_cast<std::uint64_t>(index));
         const Mutator::Mutation mutation = mutator.Mutate(table);
         watchdog.Begin(fmt::format("case {}: {}", index, mutation.what));
@@ -112,8 +119,8 @@ TEST(DamagedFilesTest, DamagedPreferencesStartTheGameOnDefaults) {
     const std::string preferences = PlayedPreferences(ReadFile(folder.Path() / "skills.json").value());
     LogRecorder log;
     Watchdog watchdog(kAllowance);
-    const int cases = Cases(25);
-    for (int index = 0; index < cases; ++index) {
+    const Cases cases(25);
+    for (int index = cases.first; index < cases.End(); ++index) {
         Mutator mutator(static_cast<std::uint64_t>(index));
         const Mutator::Mutation mutation = mutator.Mutate(preferences);
         const std::string description = fmt::format("case {}: {}", index, mutation.what);
