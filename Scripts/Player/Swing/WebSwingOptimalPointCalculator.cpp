@@ -122,16 +122,24 @@ void WebSwingOptimalPointCalculator::Find() {
     const float optimal = CalculateOptimalInitialSpeed(_calculatedArcLength, radius);
     _initXZMag = std::min({xzSpeed, optimal, _dynamicMaxSpeed});
 
-    SetSwingLabel("point_xzVelocityMag", "point_xzVelocityMag: {0}", xzSpeed);
-    SetSwingLabel("point_dist_xz", "point_dist_xz: {0}", xzDistance);
-    SetSwingLabel("point_dist_y", "point_dist_y: {0}", radius - toAnchor.y);
+    LabelSwing({.xzSpeed = xzSpeed,
+                .xzDistance = xzDistance,
+                .drop = radius - toAnchor.y,
+                .optimalSpeed = optimal,
+                .radius = radius});
+}
+
+void WebSwingOptimalPointCalculator::LabelSwing(const SwingFigures& figures) const {
+    SetSwingLabel("point_xzVelocityMag", "point_xzVelocityMag: {0}", figures.xzSpeed);
+    SetSwingLabel("point_dist_xz", "point_dist_xz: {0}", figures.xzDistance);
+    SetSwingLabel("point_dist_y", "point_dist_y: {0}", figures.drop);
     SetSwingLabel("point_p2g", "point_p2g: {0}", _processingSO->P2G());
     SetSwingLabel("point_maxVelocity", "point_maxVelocity: {0}", _dynamicMaxSpeed);
     SetSwingLabel("point_arcLength", "point_arcLength: {0}", _calculatedArcLength);
-    SetSwingLabel("point_optimalInitialSpeed", "point_optimalInitialSpeed: {0}", optimal);
+    SetSwingLabel("point_optimalInitialSpeed", "point_optimalInitialSpeed: {0}", figures.optimalSpeed);
     SetSwingLabel("point_angle", "point_angle: {0} {1}", _processingSO->Angle(),
                   _processingSO->UsingMaxAngle() ? "usingMaxAngle" : "");
-    SetSwingLabel("pendulum_init_radius", "pendulum_init_radius: {0}", radius);
+    SetSwingLabel("pendulum_init_radius", "pendulum_init_radius: {0}", figures.radius);
 }
 
 } // namespace varnel

@@ -66,7 +66,17 @@ public:
     [[nodiscard]] Handle<BoolVariable> StartSwing() const { return _startSwing; }
 
 private:
+    /// What a successful search found, for the on-screen labels.
+    struct SwingFigures {
+        float xzSpeed;
+        float xzDistance;
+        float drop;
+        float optimalSpeed;
+        float radius;
+    };
+
     [[nodiscard]] SwingSpeedSettings SpeedSettings() const;
+    void LabelSwing(const SwingFigures& figures) const;
 
     /// Kept with the settings; the search finds ground through the pendulum's calculator instead.
     Handle<LayerMaskVariable> _groundLayermask;
