@@ -34,15 +34,6 @@ bool NavigationAgent::IsOnNavigationMesh() {
     return IsActiveAndEnabled() && Locate();
 }
 
-bool NavigationAgent::Warp(Vec3 position) {
-    ResetPath();
-    _link.reset();
-    if (!Attach(position))
-        return false;
-    PlaceObject();
-    return true;
-}
-
 bool NavigationAgent::SetDestination(Vec3 goal) {
     _destination = goal;
     _isPathPending = _link.has_value();

@@ -34,8 +34,6 @@ public:
 
     /// Running, and within a few metres of the walkable surface.
     [[nodiscard]] bool IsOnNavigationMesh();
-    /// Puts the object on the surface near `position` and drops the path. False when there is none.
-    bool Warp(Vec3 position);
 
     /// Finds the path before it returns. A goal in the air stands for the surface below it. False, with no path and
     /// the status Invalid, when the agent or the goal is off the surface.

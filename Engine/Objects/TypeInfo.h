@@ -53,7 +53,6 @@ public:
 
     /// Inherited members come first.
     [[nodiscard]] std::span<const FieldInfo> Fields() const { return _fields; }
-    [[nodiscard]] std::span<const MethodInfo> Methods() const { return _methods; }
     [[nodiscard]] const FieldInfo* FindField(std::string_view name) const;
     [[nodiscard]] const MethodInfo* FindMethod(std::string_view name) const;
 

@@ -18,7 +18,6 @@ public:
     /// A number that can stand in for a property's name.
     [[nodiscard]] static int PropertyId(std::string_view name);
 
-    [[nodiscard]] bool HasVector3(std::string_view name) const { return vectors.Contains(name); }
     /// A property that is not exposed reads as zero and cannot be set.
     [[nodiscard]] Vec3 GetVector3(std::string_view name) const;
     void SetVector3(std::string_view name, Vec3 value);

@@ -138,10 +138,6 @@ Articulation::Articulation(std::span<const ArticulationPart> parts, Vec3 velocit
 
 Articulation::~Articulation() = default;
 
-std::size_t Articulation::PartCount() const {
-    return _bodies->parts.size();
-}
-
 Transform Articulation::PartPose(std::size_t part) const {
     const btTransform& pose = _bodies->parts.at(part)->getWorldTransform();
     return {FromBullet(pose.getOrigin()), FromBullet(pose.getRotation())};

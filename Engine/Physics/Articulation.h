@@ -37,7 +37,6 @@ public:
     Articulation(const Articulation&) = delete;
     Articulation& operator=(const Articulation&) = delete;
 
-    [[nodiscard]] std::size_t PartCount() const;
     /// Where a part is now: the frame it had at the start, which has its y axis along the part, moved with it.
     [[nodiscard]] Transform PartPose(std::size_t part) const;
     /// Newton seconds at the part's middle, waking the articulation if it has come to rest.

@@ -24,7 +24,6 @@ public:
     [[nodiscard]] Bounds GetBounds() const { return GetVolume().GetBounds(); }
     /// The point itself when it is inside.
     [[nodiscard]] Vec3 ClosestPoint(Vec3 point) const { return GetVolume().ClosestPoint(point); }
-    [[nodiscard]] Vec3 ClosestPointOnBounds(Vec3 point) const { return GetBounds().ClosestPoint(point); }
     /// The body on this object or its nearest ancestor that has one.
     [[nodiscard]] Handle<Rigidbody> AttachedRigidbody() const;
     void NoteShapeChanged();

@@ -54,7 +54,6 @@ public:
     /// A velocity that is not finite is refused with an error.
     void SetVelocity(Vec3 velocity);
     /// Radians per second about world axes.
-    [[nodiscard]] Vec3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vec3 velocity) { _angularVelocity = velocity; }
 
     /// A kinematic body moves only by script. It keeps its velocity for when it is let go.

@@ -37,17 +37,9 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     return Owner().Position() + Owner().Rotation() * (Vec3((Vec2(point) * 2.0f - 1.0f) * HalfExtents(), 1) * point.z);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    return ViewportToWorldPoint(point / Vec3(Screen().Size(), 1));
-}
-
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     return {ViewportToWorldPoint({point, nearClipPlane}),
             Normalized(ViewportToWorldPoint({point, 1}) - Owner().Position())};
-}
-
-Ray Camera::ScreenPointToRay(Vec2 point) const {
-    return ViewportPointToRay(point / Screen().Size());
 }
 
 Vec2 Camera::HalfExtents() const {

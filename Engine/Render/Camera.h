@@ -28,10 +28,8 @@ public:
     [[nodiscard]] Vec3 WorldToViewportPoint(Vec3 point) const;
     [[nodiscard]] Vec3 WorldToScreenPoint(Vec3 point) const;
     [[nodiscard]] Vec3 ViewportToWorldPoint(Vec3 point) const;
-    [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// From the near plane.
     [[nodiscard]] Ray ViewportPointToRay(Vec2 point) const;
-    [[nodiscard]] Ray ScreenPointToRay(Vec2 point) const;
 
     /// Half the width and height of what is seen one metre ahead.
     [[nodiscard]] Vec2 HalfExtents() const;

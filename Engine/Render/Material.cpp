@@ -20,11 +20,6 @@ Color ShaderProperties::GetColor(std::string_view name) const {
     return value ? *value : Colors::kClear;
 }
 
-Vec4 ShaderProperties::GetVector(std::string_view name) const {
-    const Vec4* value = vectors.Find(name);
-    return value ? *value : Vec4(0);
-}
-
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
     return std::ranges::find(keywords, keyword) != keywords.end();
 }

@@ -17,10 +17,8 @@ public:
     /// A missing property reads as 0, or as clear.
     [[nodiscard]] float GetFloat(std::string_view name) const;
     [[nodiscard]] Color GetColor(std::string_view name) const;
-    [[nodiscard]] Vec4 GetVector(std::string_view name) const;
     void SetFloat(std::string_view name, float value) { floats[name] = value; }
     void SetColor(std::string_view name, Color value) { colors[name] = value; }
-    void SetVector(std::string_view name, Vec4 value) { vectors[name] = value; }
 
     VARNEL_CLASS(ShaderProperties, Asset, floats, colors, vectors)
 };

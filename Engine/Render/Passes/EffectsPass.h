@@ -20,7 +20,6 @@ public:
     void DrawBillboards(const FrameUniforms& frame);
 
     /// The billboards of the last frame that was drawn.
-    [[nodiscard]] std::size_t BillboardCount() const { return _billboards.size(); }
 
 private:
     struct RibbonVertex {
