@@ -49,7 +49,10 @@ Footprint Grown(const Footprint& area, float margin) {
 class RoofSpots {
 public:
     RoofSpots(const Footprint& roof, const RoofFurnitureSet& set, bool isFightRoof, RandomSource& random)
-        : _roof(roof), _clear(Grown(roof, -set.fightRoofRim)), _spacing(set.spacing), _isFightRoof(isFightRoof),
+        : _roof(roof),
+          _clear(Grown(roof, -set.fightRoofRim)),
+          _spacing(set.spacing),
+          _isFightRoof(isFightRoof),
           _random(random) {}
 
     /// The middle of a free spot of that size; nothing when none was found.
@@ -112,8 +115,7 @@ std::vector<LampPlace> LampPlaces(const CityPlan& plan, const StreetLamp& lamp, 
         const Vec2 out{along.y, -along.x};
         const int count = std::max(1, static_cast<int>(length / std::max(plan.lampSpacing, 1.0f)));
         for (int index = 0; index < count; ++index) {
-            const Vec2 foot =
-                from + along * (length * (static_cast<float>(index) + 0.5f) / static_cast<float>(count));
+            const Vec2 foot = from + along * (length * (static_cast<float>(index) + 0.5f) / static_cast<float>(count));
             lamps.push_back({foot, out, Ground3(foot + out * lamp.reach, kKerbHeight + lamp.height - lamp.lightDrop)});
         }
     }
@@ -238,8 +240,8 @@ void ChunkMeshBuilder::RoofFurniture(const BuildingPlan& building, const Buildin
     RoofSpots spots(roof, set, building.isFightRoof, random);
     const float y = tier.top;
     const float area = roof.size.x * roof.size.y;
-    const int count = std::min(std::max(static_cast<int>(area / set.areaPerItem), 1),
-                               isTop ? set.mostItems : set.mostItemsBelowTop);
+    const int count =
+        std::min(std::max(static_cast<int>(area / set.areaPerItem), 1), isTop ? set.mostItems : set.mostItemsBelowTop);
     if (isTop && area > set.rooftopHouse.leastRoofArea)
         if (const auto at = spots.Place(set.rooftopHouse.footprint))
             Pieces(set.rooftopHouse.pieces, Ground3(*at, y), 1, building.wall);
@@ -322,8 +324,8 @@ void ChunkMeshBuilder::PlazaFurnishings(const BlockPlan& block) {
             Pieces(furnishing.pieces, Ground3(center + spot * block.area.size, kKerbHeight), 1, std::nullopt);
 }
 
-void ChunkMeshBuilder::Pieces(const std::vector<PropPiece>& pieces, Vec3 foot, float scale,
-                              std::optional<Color> wall, bool asOne) {
+void ChunkMeshBuilder::Pieces(const std::vector<PropPiece>& pieces, Vec3 foot, float scale, std::optional<Color> wall,
+                              bool asOne) {
     const Vec3 spread{scale, 1, scale};
     std::optional<Bounds> whole;
     for (const PropPiece& piece : pieces) {
@@ -332,15 +334,9 @@ void ChunkMeshBuilder::Pieces(const std::vector<PropPiece>& pieces, Vec3 foot, f
         const Color paint =
             (piece.wallPaint && wall ? *wall : piece.color) * Color{piece.shade, piece.shade, piece.shade};
         switch (piece.shape) {
-        case PropShape::Box:
-            Box(center, size, paint, piece.glow);
-            break;
-        case PropShape::Cylinder:
-            Cylinder(center, size, paint, piece.topScale, piece.glow);
-            break;
-        case PropShape::Sphere:
-            Sphere(center, size, paint, piece.glow);
-            break;
+        case PropShape::Box: Box(center, size, paint, piece.glow); break;
+        case PropShape::Cylinder: Cylinder(center, size, paint, piece.topScale, piece.glow); break;
+        case PropShape::Sphere: Sphere(center, size, paint, piece.glow); break;
         }
         if (!piece.solid)
             continue;

@@ -14,12 +14,12 @@ void CheckAbove(ContentReader& reader, std::string_view field, float value, floa
 }
 
 void CheckAbove(ContentReader& reader, std::string_view field, Vec3 value) {
-    if (!(value.x > 0 && value.y > 0 && value.z > 0))
+    if (!(std::min({value.x, value.y, value.z}) > 0))
         reader.Error(field, fmt::format("must be above 0 on every axis, not [{}, {}, {}]", value.x, value.y, value.z));
 }
 
 void CheckRange(ContentReader& reader, std::string_view field, Vec2 range) {
-    if (!(range.x > 0 && range.x <= range.y))
+    if (!(range.x > 0) || range.x > range.y)
         reader.Error(field, fmt::format("must run from above 0 up, not [{}, {}]", range.x, range.y));
 }
 
@@ -33,13 +33,13 @@ void CheckPieces(ContentReader& reader, const std::vector<PropPiece>& pieces) {
             reader.Error("topScale", fmt::format("must be 0 or more, not {}", piece.topScale));
         if (!(piece.shade >= 0))
             reader.Error("shade", fmt::format("must be 0 or more, not {}", piece.shade));
-        if (!(piece.glow >= 0 && piece.glow <= 1))
+        if (piece.glow < 0 || piece.glow > 1)
             reader.Error("glow", fmt::format("must be from 0 to 1, not {}", piece.glow));
     }
 }
 
 void CheckKind(ContentReader& reader, const RoofFurnitureKind& kind) {
-    if (!(kind.share >= 0 && kind.share <= 1))
+    if (kind.share < 0 || kind.share > 1)
         reader.Error("share", fmt::format("must be from 0 to 1, not {}", kind.share));
     CheckAbove(reader, "footprint", Vec3(kind.footprint, 1));
     CheckRange(reader, "scale", kind.scale);

@@ -83,8 +83,8 @@ struct RoofFurnitureSet {
     RoofAntenna antenna;
     std::vector<RoofFurnitureKind> kinds;
 
-    VARNEL_RECORD(RoofFurnitureSet, margin, spacing, fightRoofRim, areaPerItem, mostItems, mostItemsBelowTop, rooftopHouse, antenna,
-                  kinds)
+    VARNEL_RECORD(RoofFurnitureSet, margin, spacing, fightRoofRim, areaPerItem, mostItems, mostItemsBelowTop,
+                  rooftopHouse, antenna, kinds)
 };
 
 /// A street lamp on a block's kerb: a post, an arm out over the street from its top and the lamp head at the arm's
