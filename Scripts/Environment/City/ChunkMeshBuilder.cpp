@@ -17,16 +17,12 @@ constexpr float kParapetHeight = 1;
 constexpr float kParapetThickness = 0.35f;
 constexpr float kCorniceHeight = 0.5f;
 constexpr float kCorniceOut = 0.25f;
-constexpr float kLampHeight = 6;
-constexpr float kLampInset = 0.8f;
-/// From the post to the lamp head.
-constexpr float kLampReach = 1.5f;
-/// The light hangs just below the lamp head.
-constexpr float kLampLightDrop = 0.5f;
-/// Roof furniture keeps this far from the parapet and from each other.
-constexpr float kRoofMargin = 1.5f;
-/// On a fight roof, furniture stays within this band along the rim.
-constexpr float kFightRoofRim = 4;
+/// A roof narrower than this inside its margin has no furniture.
+constexpr float kLeastRoofSide = 2;
+/// Tries at finding a free spot for a piece of roof furniture before it is left out.
+constexpr int kRoofSpotTries = 12;
+/// The side of a square of the same area as a regular octagon, as a share of the octagon's width corner to corner.
+constexpr float kRoundSolidShare = 0.84f;
 
 /// The corners of a footprint, counter-clockwise seen from above, so that each side runs from left to right as seen
 /// from outside.
@@ -48,15 +44,68 @@ Footprint Grown(const Footprint& area, float margin) {
     return {area.min - Vec2(margin), area.size + Vec2(2 * margin)};
 }
 
-} // namespace
+/// Free spots on a roof for its furniture, at random, each kept `spacing` clear of the others and, on a fight roof,
+/// within the band along the rim.
+class RoofSpots {
+public:
+    RoofSpots(const Footprint& roof, const RoofFurnitureSet& set, bool isFightRoof, RandomSource& random)
+        : _roof(roof),
+          _clear(Grown(roof, -set.fightRoofRim)),
+          _spacing(set.spacing),
+          _isFightRoof(isFightRoof),
+          _random(random) {}
 
-Vec3 LampPlace::Light() const {
-    return Ground3(foot + out * kLampReach, kKerbHeight + kLampHeight - kLampLightDrop);
+    /// The middle of a free spot of that size; nothing when none was found.
+    std::optional<Vec2> Place(Vec2 size) {
+        for (int attempt = 0; attempt < kRoofSpotTries; ++attempt) {
+            const Vec2 room = glm::max(_roof.size - size, Vec2(0));
+            const Footprint spot{_roof.min + Vec2(_random.Value(), _random.Value()) * room, size};
+            if (size.x > _roof.size.x || size.y > _roof.size.y)
+                return std::nullopt;
+            if (_isFightRoof && Overlaps(spot, _clear))
+                continue;
+            if (std::ranges::any_of(_taken,
+                                    [&](const Footprint& other) { return Overlaps(Grown(spot, _spacing), other); }))
+                continue;
+            _taken.push_back(spot);
+            return spot.Center();
+        }
+        return std::nullopt;
+    }
+
+private:
+    Footprint _roof;
+    Footprint _clear;
+    float _spacing;
+    bool _isFightRoof;
+    RandomSource& _random;
+    std::vector<Footprint> _taken;
+};
+
+/// The box that stands in collisions for a piece drawn there: a round piece's is the square of the same area as its
+/// eight-sided outline, which strays least from it.
+Bounds SolidOf(PropShape shape, Vec3 center, Vec3 size) {
+    const Vec3 across = shape == PropShape::Box ? Vec3(1) : Vec3{kRoundSolidShare, 1, kRoundSolidShare};
+    return {center, size * across};
 }
 
-std::vector<LampPlace> LampPlaces(const CityPlan& plan, const BlockPlan& block) {
+/// The kind whose share of the spots a draw from 0 to 1 falls in, or the next one after it that fits the roof.
+const RoofFurnitureKind* KindFor(const std::vector<RoofFurnitureKind>& kinds, float draw, bool isTop, float area) {
+    // Added up in double, so that the shares of the content meet where the same numbers written as bounds would.
+    double upTo = 0;
+    for (const RoofFurnitureKind& kind : kinds) {
+        upTo += kind.share;
+        if (draw < upTo && (isTop || !kind.onlyOnTop) && area > kind.leastRoofArea)
+            return &kind;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<LampPlace> LampPlaces(const CityPlan& plan, const StreetLamp& lamp, const BlockPlan& block) {
     std::vector<LampPlace> lamps;
-    const std::array<Vec2, 4> corners = Corners(Grown(block.area, -kLampInset));
+    const std::array<Vec2, 4> corners = Corners(Grown(block.area, -lamp.inset));
     for (std::size_t side = 0; side < corners.size(); ++side) {
         const Vec2 from = corners[side];
         const Vec2 to = corners[(side + 1) % corners.size()];
@@ -65,15 +114,16 @@ std::vector<LampPlace> LampPlaces(const CityPlan& plan, const BlockPlan& block) 
         // Outwards, towards the street: the sides run counter-clockwise.
         const Vec2 out{along.y, -along.x};
         const int count = std::max(1, static_cast<int>(length / std::max(plan.lampSpacing, 1.0f)));
-        for (int lamp = 0; lamp < count; ++lamp)
-            lamps.push_back(
-                {from + along * (length * (static_cast<float>(lamp) + 0.5f) / static_cast<float>(count)), out});
+        for (int index = 0; index < count; ++index) {
+            const Vec2 foot = from + along * (length * (static_cast<float>(index) + 0.5f) / static_cast<float>(count));
+            lamps.push_back({foot, out, Ground3(foot + out * lamp.reach, kKerbHeight + lamp.height - lamp.lightDrop)});
+        }
     }
     return lamps;
 }
 
 ChunkMeshBuilder::ChunkMeshBuilder(const CityPlan& plan, const CityLayout& layout, Vec3 origin)
-    : _plan(plan), _layout(layout) {
+    : _plan(plan), _layout(layout), _props(plan.props.Get()), _origin(origin) {
     _builder.frame.position = -origin;
 }
 
@@ -88,6 +138,8 @@ MeshData ChunkMeshBuilder::Build(const CityChunk& chunk, ChunkDetail detail) {
 }
 
 MeshData ChunkMeshBuilder::BuildRoofFurniture(const CityChunk& chunk) {
+    if (!_props)
+        return _builder.Take();
     for (const BlockPlan* block : chunk.blocks)
         for (const BuildingPlan& building : block->buildings)
             for (const BuildingTier& tier : building.tiers)
@@ -113,7 +165,7 @@ void ChunkMeshBuilder::Block(const BlockPlan& block, ChunkDetail detail) {
             surface);
     if (detail != ChunkDetail::Silhouette)
         Markings(block, detail);
-    if (detail == ChunkDetail::Full) {
+    if (detail == ChunkDetail::Full && _props) {
         Lamps(block);
         if (block.isPlaza)
             PlazaFurnishings(block);
@@ -179,76 +231,58 @@ void ChunkMeshBuilder::Parapet(const BuildingTier& tier) {
 }
 
 void ChunkMeshBuilder::RoofFurniture(const BuildingPlan& building, const BuildingTier& tier) {
+    const RoofFurnitureSet& set = _props->roofs;
     RandomSource random(building.seed ^ static_cast<std::uint64_t>(tier.top * 16));
-    const Footprint roof = Grown(tier.footprint, -(kParapetThickness + kRoofMargin));
-    if (roof.size.x < 2 || roof.size.y < 2)
+    const Footprint roof = Grown(tier.footprint, -(kParapetThickness + set.margin));
+    if (roof.size.x < kLeastRoofSide || roof.size.y < kLeastRoofSide)
         return;
     const bool isTop = &tier == &building.tiers.back();
-    const Footprint clear = Grown(roof, -kFightRoofRim);
-    std::vector<Footprint> taken;
-    const auto place = [&](Vec2 size) -> std::optional<Vec2> {
-        constexpr int kTries = 12;
-        for (int attempt = 0; attempt < kTries; ++attempt) {
-            const Vec2 room = glm::max(roof.size - size, Vec2(0));
-            const Footprint spot{roof.min + Vec2(random.Value(), random.Value()) * room, size};
-            if (size.x > roof.size.x || size.y > roof.size.y)
-                return std::nullopt;
-            if (building.isFightRoof && Overlaps(spot, clear))
-                continue;
-            if (std::ranges::any_of(taken, [&](const Footprint& other) { return Overlaps(Grown(spot, 1), other); }))
-                continue;
-            taken.push_back(spot);
-            return spot.Center();
-        }
-        return std::nullopt;
-    };
-
+    RoofSpots spots(roof, set, building.isFightRoof, random);
     const float y = tier.top;
     const float area = roof.size.x * roof.size.y;
-    constexpr float kAreaPerItem = 90;
-    constexpr int kMostItems = 9;
-    const int count = std::clamp(static_cast<int>(area / kAreaPerItem), 1, isTop ? kMostItems : 2);
-    if (isTop && area > 40)
-        if (const auto at = place({3, 4}))
-            Box(Ground3(*at, y + 1.5f), {3, 3, 4}, building.wall * Color{0.85f, 0.85f, 0.85f});
+    const int count =
+        std::min(std::max(static_cast<int>(area / set.areaPerItem), 1), isTop ? set.mostItems : set.mostItemsBelowTop);
+    if (isTop && area > set.rooftopHouse.leastRoofArea)
+        if (const auto at = spots.Place(set.rooftopHouse.footprint))
+            Pieces(set.rooftopHouse.pieces, Ground3(*at, y), 1, building.wall);
+    const RoofAntenna& antenna = set.antenna;
     if (isTop && building.hasAntenna)
-        if (const auto at = place({1, 1})) {
-            const float height = random.Range(8, 18);
-            Cylinder(Ground3(*at, y + height / 2), {0.3f, height, 0.3f}, _plan.metal);
-            Sphere(Ground3(*at, y + height), Vec3(0.8f), Color{1, 0.22f, 0.3f}, 1);
+        if (const auto at = spots.Place(antenna.footprint)) {
+            const float height = random.Range(antenna.height.x, antenna.height.y);
+            const Vec3 mast{antenna.width, height, antenna.width};
+            Cylinder(Ground3(*at, y + height / 2), mast, antenna.color);
+            Solid(SolidOf(PropShape::Cylinder, Ground3(*at, y + height / 2), mast));
+            Sphere(Ground3(*at, y + height), Vec3(antenna.beaconSize), antenna.beaconColor, antenna.beaconGlow);
+            Solid(SolidOf(PropShape::Sphere, Ground3(*at, y + height), Vec3(antenna.beaconSize)));
         }
     for (int item = 0; item < count; ++item) {
-        const float kind = random.Value();
-        if (kind < 0.25f && isTop && area > 150) {
-            const float radius = random.Range(1.5f, 2.4f);
-            if (const auto at = place(Vec2(2 * radius))) {
-                for (const Vec2 leg : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
-                    Box(Ground3(*at + leg * radius * 0.6f, y + 1.25f), {0.25f, 2.5f, 0.25f}, _plan.metal);
-                Cylinder(Ground3(*at, y + 4), {2 * radius, 3, 2 * radius}, _plan.tank);
-                Cylinder(Ground3(*at, y + 6), {2.1f * radius, 1, 2.1f * radius}, _plan.tank * Color{0.7f, 0.7f, 0.7f},
-                         0);
-            }
-        } else if (kind < 0.6f) {
-            if (const auto at = place({2, 1.4f})) {
-                Box(Ground3(*at, y + 0.55f), {2, 1.1f, 1.4f}, _plan.trim);
-                Cylinder(Ground3(*at, y + 1.15f), {0.9f, 0.1f, 0.9f}, _plan.metal);
-            }
-        } else if (const auto at = place({1.2f, 1.2f})) {
-            Box(Ground3(*at, y + 0.4f), {1, 0.8f, 1}, _plan.metal);
-            Box(Ground3(*at, y + 0.9f), {1.3f, 0.2f, 1.3f}, _plan.metal);
-        }
+        const RoofFurnitureKind* kind = KindFor(set.kinds, random.Value(), isTop, area);
+        if (!kind)
+            continue;
+        const float scale = kind->scale.x < kind->scale.y ? random.Range(kind->scale.x, kind->scale.y) : kind->scale.x;
+        if (const auto at = spots.Place(kind->footprint * scale))
+            Pieces(kind->pieces, Ground3(*at, y), scale, building.wall, kind->solidAsOne);
     }
 }
 
 void ChunkMeshBuilder::Lamps(const BlockPlan& block) {
-    for (const LampPlace& lamp : LampPlaces(_plan, block)) {
-        const Vec2 at = lamp.foot;
-        const Vec2 out = lamp.out;
-        Cylinder(Ground3(at, kKerbHeight + kLampHeight / 2), {0.2f, kLampHeight, 0.2f}, _plan.lampPost);
-        const Vec2 arm = at + out * 0.8f;
-        Box(Ground3(arm, kKerbHeight + kLampHeight),
-            {0.15f + std::abs(out.x) * 1.6f, 0.15f, 0.15f + std::abs(out.y) * 1.6f}, _plan.lampPost);
-        Box(Ground3(at + out * kLampReach, kKerbHeight + kLampHeight - 0.15f), {0.6f, 0.2f, 0.6f}, _plan.lampLight, 1);
+    const StreetLamp& lamp = _props->lamp;
+    for (const LampPlace& place : LampPlaces(_plan, lamp, block)) {
+        const Vec2 out = place.out;
+        const float top = kKerbHeight + lamp.height;
+        const Vec3 post{lamp.postWidth, lamp.height, lamp.postWidth};
+        Cylinder(Ground3(place.foot, kKerbHeight + lamp.height / 2), post, lamp.post);
+        Solid(SolidOf(PropShape::Cylinder, Ground3(place.foot, kKerbHeight + lamp.height / 2), post));
+        // From the post's middle out, and half its thickness further at either end.
+        const Vec3 arm{lamp.armThickness + std::abs(out.x) * lamp.armLength, lamp.armThickness,
+                       lamp.armThickness + std::abs(out.y) * lamp.armLength};
+        const Vec3 armMiddle = Ground3(place.foot + out * (lamp.armLength / 2), top);
+        Box(armMiddle, arm, lamp.post);
+        const Vec3 head = Ground3(place.foot + out * lamp.reach, top - lamp.headDrop);
+        Box(head, lamp.headSize, lamp.light, lamp.glow);
+        Bounds overhead{armMiddle, arm};
+        overhead.Encapsulate(Bounds{head, lamp.headSize});
+        Solid(overhead);
     }
 }
 
@@ -285,18 +319,41 @@ void ChunkMeshBuilder::Markings(const BlockPlan& block, ChunkDetail detail) {
 
 void ChunkMeshBuilder::PlazaFurnishings(const BlockPlan& block) {
     const Vec2 center = block.area.Center();
-    const float y = kKerbHeight;
-    Cylinder(Ground3(center, y + 0.4f), {14, 0.8f, 14}, _plan.trim);
-    Cylinder(Ground3(center, y + 0.45f), {12.6f, 0.8f, 12.6f}, _plan.water);
-    Cylinder(Ground3(center, y + 1.5f), {1.2f, 3, 1.2f}, _plan.trim);
-    const Vec2 reach = block.area.size * 0.3f;
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
-        const Vec2 at = center + corner * reach;
-        Box(Ground3(at, y + 0.4f), {3, 0.8f, 3}, _plan.trim);
-        Cylinder(Ground3(at, y + 1.6f), {0.4f, 2, 0.4f}, _plan.lampPost);
-        Sphere(Ground3(at, y + 3.6f), {4.5f, 4, 4.5f}, _plan.foliage);
-        Box(Ground3(center + corner * Vec2(reach.x * 0.55f, 0), y + 0.25f), {0.6f, 0.5f, 3}, _plan.tank);
+    for (const PlazaFurnishing& furnishing : _props->plazas)
+        for (const Vec2 spot : furnishing.spots)
+            Pieces(furnishing.pieces, Ground3(center + spot * block.area.size, kKerbHeight), 1, std::nullopt);
+}
+
+void ChunkMeshBuilder::Pieces(const std::vector<PropPiece>& pieces, Vec3 foot, float scale, std::optional<Color> wall,
+                              bool asOne) {
+    const Vec3 spread{scale, 1, scale};
+    std::optional<Bounds> whole;
+    for (const PropPiece& piece : pieces) {
+        const Vec3 center = foot + piece.at * spread;
+        const Vec3 size = piece.keepsWidth ? piece.size : piece.size * spread;
+        const Color paint =
+            (piece.wallPaint && wall ? *wall : piece.color) * Color{piece.shade, piece.shade, piece.shade};
+        switch (piece.shape) {
+        case PropShape::Box: Box(center, size, paint, piece.glow); break;
+        case PropShape::Cylinder: Cylinder(center, size, paint, piece.topScale, piece.glow); break;
+        case PropShape::Sphere: Sphere(center, size, paint, piece.glow); break;
+        }
+        if (!piece.solid)
+            continue;
+        const Bounds solid = SolidOf(piece.shape, center, size);
+        if (!asOne)
+            Solid(solid);
+        else if (whole)
+            whole->Encapsulate(solid);
+        else
+            whole = solid;
     }
+    if (whole)
+        Solid(*whole);
+}
+
+void ChunkMeshBuilder::Solid(const Bounds& box) {
+    _solids.push_back({box.center - _origin, box.size});
 }
 
 void ChunkMeshBuilder::Box(Vec3 center, Vec3 size, Color color, float glow) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/MeshBuilder.h"
 #include "Scripts/Environment/City/CityLayout.h"
+#include "Scripts/Environment/City/CityProps.h"
 
 namespace varnel {
 
@@ -16,20 +17,20 @@ enum class ChunkDetail {
 };
 inline constexpr int kChunkDetailCount = 3;
 
-/// A street lamp on a block's kerb: where its post stands, and the way its arm reaches out over the street.
+/// A street lamp on a block's kerb: where its post stands, the way its arm reaches out over the street, and where
+/// its light hangs, in the world.
 struct LampPlace {
     Vec2 foot;
     Vec2 out;
-
-    /// Where its light hangs, in the world.
-    [[nodiscard]] Vec3 Light() const;
+    Vec3 light;
 };
 
 /// The lamps along each side of a block, about `lampSpacing` apart.
-[[nodiscard]] std::vector<LampPlace> LampPlaces(const CityPlan& plan, const BlockPlan& block);
+[[nodiscard]] std::vector<LampPlace> LampPlaces(const CityPlan& plan, const StreetLamp& lamp, const BlockPlan& block);
 
 /// Builds the mesh of one chunk of the city for the facade shader: walls carry window cells in their uv, and every
-/// other face has uv (0, 0) and is drawn plain. Positions are relative to `origin`.
+/// other face has uv (0, 0) and is drawn plain. Positions are relative to `origin`. The props come from the plan's
+/// `props`; a plan without them has bare streets and roofs.
 class ChunkMeshBuilder {
 public:
     ChunkMeshBuilder(const CityPlan& plan, const CityLayout& layout, Vec3 origin);
@@ -38,6 +39,9 @@ public:
     /// The tanks, vents and antennas on the chunk's roofs, which the full level shows as a fine detail: hidden behind
     /// parapets from the street, they are over half of its triangles.
     [[nodiscard]] MeshData BuildRoofFurniture(const CityChunk& chunk);
+    /// The boxes that stand in collisions for the solid pieces of the props drawn so far, relative to `origin`, and
+    /// forgets them: the lamps and plaza furnishings of the full level and the roof furniture.
+    [[nodiscard]] std::vector<Bounds> TakeSolids() { return std::exchange(_solids, {}); }
 
 private:
     void Ground(const Footprint& area, float height, Color color);
@@ -49,6 +53,12 @@ private:
     void Lamps(const BlockPlan& block);
     void Markings(const BlockPlan& block, ChunkDetail detail);
     void PlazaFurnishings(const BlockPlan& block);
+    /// Draws pieces from their foot, spread `scale` times across; `wall` stands in for the paint that asks for it.
+    /// Their solid pieces get a box each, or `asOne` one box around them all.
+    void Pieces(const std::vector<PropPiece>& pieces, Vec3 foot, float scale, std::optional<Color> wall,
+                bool asOne = false);
+    /// Keeps the box that stands for a drawn piece in collisions.
+    void Solid(const Bounds& box);
 
     /// A box with plain faces.
     void Box(Vec3 center, Vec3 size, Color color, float glow = 0);
@@ -59,7 +69,11 @@ private:
 
     const CityPlan& _plan;
     const CityLayout& _layout;
+    /// Null without props.
+    const CityProps* _props;
+    Vec3 _origin;
     MeshBuilder _builder;
+    std::vector<Bounds> _solids;
 };
 
 } // namespace varnel

@@ -88,6 +88,7 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
     root.SetLocalPosition({center.x, 0, center.y});
 
     std::vector<Handle<SceneObject>> models;
+    std::vector<Bounds> solids;
     const auto addRenderer = [&](SceneObject& model, MeshData&& mesh) -> MeshRenderer& {
         auto& renderer = model.AddComponent<MeshRenderer>();
         renderer.material = plan->material;
@@ -101,8 +102,10 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
         ChunkMeshBuilder builder(*plan, _layout, root.Position());
         const auto detail = static_cast<ChunkDetail>(level);
         addRenderer(model, builder.Build(chunk, detail));
-        if (detail == ChunkDetail::Full)
+        if (detail == ChunkDetail::Full) {
             addRenderer(model.CreateChild("RoofFurniture"), builder.BuildRoofFurniture(chunk)).isFineDetail = true;
+            solids = builder.TakeSolids();
+        }
         models.emplace_back(&model);
         if (lightmapParents)
             lightmapParents->Add(&model);
@@ -110,6 +113,7 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
     root.AddComponent<BuildingLOD>([&](BuildingLOD& lod) { lod.SetLODModels(std::move(models)); });
 
     BuildLampLights(root, chunk);
+    BuildProps(root, solids);
     SceneObject& buildings = root.CreateChild("Buildings");
     for (const BlockPlan* block : chunk.blocks)
         for (std::size_t index = 0; index < block->buildings.size(); ++index)
@@ -118,19 +122,27 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
 }
 
 void CityGenerator::BuildLampLights(SceneObject& parent, const CityChunk& chunk) const {
-    if (!environment)
+    if (!environment || !plan->props)
         return;
     SceneObject& lamps = parent.CreateChild("Lamps");
     for (const BlockPlan* block : chunk.blocks)
-        for (const LampPlace& place : LampPlaces(*plan, *block)) {
+        for (const LampPlace& place : LampPlaces(*plan, plan->props->lamp, *block)) {
             SceneObject& lamp = lamps.CreateChild("Lamp");
-            lamp.SetPosition(place.Light());
+            lamp.SetPosition(place.light);
             auto& light = lamp.AddComponent<Light>([&](Light& made) {
                 made.type = LightType::Point;
                 made.range = lampRange;
             });
             environment->streetLights.emplace_back(light);
         }
+}
+
+void CityGenerator::BuildProps(SceneObject& chunk, const std::vector<Bounds>& solids) {
+    if (solids.empty())
+        return;
+    SceneObject& props = Child(chunk, "Props", "Prop");
+    for (const Bounds& solid : solids)
+        AddBox(props, solid.center, solid.size);
 }
 
 void CityGenerator::BuildBuilding(SceneObject& parent, const BuildingPlan& building, const std::string& name) {

@@ -12,6 +12,10 @@ namespace varnel {
 /// level of detail and a BuildingLOD, the buildings' colliders and grapple edges, the ground, and boundary walls
 /// that keep the player inside. Nothing of it is saved; the same plan always builds the same city.
 ///
+/// The solid pieces of each chunk's lamps, roof furniture and plaza furnishings are boxes on its child "Props", on
+/// the "Prop" layer: they stop bodies and the camera as walls do, but the swing, which looks for buildings on their
+/// layer, takes no hold on them.
+///
 /// Each tier of a building is a `Building` object of its own, laid flat at its roof (see Building.h), whose
 /// collider on the "Building" layer reaches the ground. Its child "Edges" undoes that rotation and scale, so the
 /// grapple edges below it are placed in metres along the world axes.
@@ -39,6 +43,7 @@ private:
     void Awake() override;
     void BuildChunk(const CityChunk& chunk);
     void BuildLampLights(SceneObject& parent, const CityChunk& chunk) const;
+    static void BuildProps(SceneObject& chunk, const std::vector<Bounds>& solids);
     void BuildBuilding(SceneObject& parent, const BuildingPlan& building, const std::string& name);
     void BuildGround();
     void BuildBoundary();

@@ -4,6 +4,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Render/FacadeMesh.h"
 #include "Engine/Render/Material.h"
+#include "Scripts/Environment/City/CityProps.h"
 
 namespace varnel {
 
@@ -80,12 +81,9 @@ public:
     Color marking;
     Color trim;
     std::vector<Color> roofs;
-    Color lampPost;
-    Color lampLight;
-    Color tank;
-    Color metal;
-    Color foliage;
     Color water;
+    /// The lamps, roof furniture and plaza furnishings; without them the streets and roofs are bare.
+    Handle<CityProps> props;
     /// Draws the whole city: facades, roofs and streets.
     Handle<Material> material;
 
@@ -95,8 +93,7 @@ public:
 
     VARNEL_CLASS(CityPlan, Asset, seed, size, blockLength, streetWidth, avenueWidth, avenueEvery, pavementWidth,
                  alleyWidth, lampSpacing, plazaCount, fightRoofCount, chunkBlocks, boundaryHeight, districts, traffic,
-                 asphalt, pavement, plaza, marking, trim, roofs, lampPost, lampLight, tank, metal, foliage, water,
-                 material)
+                 asphalt, pavement, plaza, marking, trim, roofs, water, props, material)
 };
 
 } // namespace varnel

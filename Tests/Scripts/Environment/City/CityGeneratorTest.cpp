@@ -1,9 +1,14 @@
 #include "Scripts/Environment/City/CityGenerator.h"
 
+#include "Engine/Cameras/OrbitCamera.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsSettings.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Environment/City/Building.h"
 #include "Scripts/Environment/City/BuildingEdgeRemover.h"
 #include "Scripts/Environment/City/BuildingLOD.h"
+#include "Scripts/Environment/City/ChunkMeshBuilder.h"
 #include "Scripts/Environment/Traffic/TrafficPoint.h"
 #include "Scripts/Player/Traversal/GrapplePoint.h"
 #include "Tests/Support/WorldTest.h"
@@ -146,6 +151,102 @@ TEST_F(CityGeneratorTest, EveryRoofHasFourGrappleEdgesThatTouchNoOtherBuilding) 
     auto& check = Spawn("{}").AddComponent<BuildingEdgeRemover>();
     check.buildingLayerMask = LayerMask::Of(Layer::Named("Building"));
     EXPECT_EQ(check.RemoveBuildingEdge(), 0);
+}
+
+/// The middle of every face of a mesh that looks up, in the world.
+std::vector<Vec3> UpwardFaces(const SceneObject& model) {
+    const MeshData& mesh = model.GetComponent<MeshRenderer>()->mesh->Data();
+    std::vector<Vec3> middles;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array<Vec3, 3> corners{mesh.vertices[mesh.indices[i]].position,
+                                          mesh.vertices[mesh.indices[i + 1]].position,
+                                          mesh.vertices[mesh.indices[i + 2]].position};
+        if (Normalized(Cross(corners[1] - corners[0], corners[2] - corners[0])).y > 0.5f)
+            middles.push_back(model.Position() + (corners[0] + corners[1] + corners[2]) / 3.0f);
+    }
+    return middles;
+}
+
+TEST_F(CityGeneratorTest, LampsAndRoofFurnitureStopTheHeroAndTheCameraButGiveWebLinesNoHold) {
+    const Layer prop = Layer::Named("Prop");
+    const LayerMask footing = GameConfiguration::Instance().GroundLayerMask();
+    const LayerMask body = PhysicsSettings::Current().CollidingWith(Layer::Named("Player"));
+    const LayerMask swing = GameConfiguration::Instance().BuildingLayerMask;
+    ASSERT_TRUE(body.Contains(prop));
+    ASSERT_FALSE(swing.Contains(prop));
+    const SceneObject& camera = Instantiate(*Assets().Load<Template>("Camera"));
+    const auto orbits = camera.GetComponentsInChildren<OrbitCamera>();
+    ASSERT_FALSE(orbits.empty());
+    for (const Handle<OrbitCamera>& orbit : orbits)
+        EXPECT_TRUE(orbit->obstacleLayers.Contains(prop)) << orbit->Name();
+
+    // Walking along the kerb into each post, and dropping onto each lamp head.
+    const StreetLamp& lamp = plan.props->lamp;
+    for (const BlockPlan& block : layout.blocks)
+        for (const LampPlace& place : LampPlaces(plan, lamp, block)) {
+            const Vec3 post{place.foot.x, lamp.height / 2, place.foot.y};
+            const Vec3 along{place.out.y, 0, -place.out.x};
+            const auto bump = Physics::Raycast(post - along * 2.0f, along, 4, body);
+            ASSERT_TRUE(bump) << fmt::format("the post at {} {}", post.x, post.z);
+            EXPECT_EQ(bump->collider->Owner().GetLayer(), prop);
+            EXPECT_NEAR(bump->distance, 2 - lamp.postWidth / 2, 0.05f);
+            EXPECT_FALSE(Physics::Linecast(post - along * 2.0f, post + along * 2.0f, swing));
+            const auto land = Physics::Raycast(place.light + kUp * 3.0f, kDown, 3, footing);
+            ASSERT_TRUE(land) << fmt::format("the lamp head at {} {}", post.x, post.z);
+            EXPECT_GT(land->point.y, place.light.y);
+        }
+
+    // Whatever is drawn on a roof has something solid at or over it, in the middle of fight roofs nothing.
+    std::size_t faces = 0;
+    for (const Handle<BuildingLOD>& chunk : Scenes().FindComponents<BuildingLOD>()) {
+        const SceneObject& furniture = chunk->LODModels()[0]->GetComponentsInChildren<MeshRenderer>()[1]->Owner();
+        for (const Vec3 face : UpwardFaces(furniture)) {
+            const auto hit = Physics::Raycast(face + kUp * 40.0f, kDown, 41, footing);
+            ASSERT_TRUE(hit);
+            EXPECT_GT(hit->point.y, face.y - 0.02f)
+                << fmt::format("{} at {} {} {}", chunk->Name(), face.x, face.y, face.z);
+            ++faces;
+        }
+    }
+    EXPECT_GT(faces, 1000u);
+    const RoofFurnitureSet& roofs = plan.props->roofs;
+    std::array<Handle<Collider>, 4> inside{};
+    for (const BlockPlan& block : layout.blocks)
+        for (const BuildingPlan& building : block.buildings)
+            if (building.isFightRoof) {
+                const BuildingTier& roof = building.tiers.back();
+                const Vec2 open = roof.footprint.size * 0.5f - Vec2(roofs.margin + roofs.fightRoofRim + 0.5f);
+                EXPECT_EQ(Physics::OverlapBox(Vec3(roof.footprint.Center().x, roof.top + 1, roof.footprint.Center().y),
+                                              {open.x, 1, open.y}, kIdentity, inside, LayerMask::Of(prop)),
+                          0);
+            }
+}
+
+TEST_F(CityGeneratorTest, ABodyLandsOnRoofFurnitureAndStopsAtALampPost) {
+    constexpr std::string_view kBody =
+        R"({{"name": "Body", "layer": "Player", "position": [{}, {}, {}], "components": {{
+        "Rigidbody": {{"useGravity": {}, "constraints": {{"rotation": true}}}},
+        "CapsuleCollider": {{"center": [0, 0.9, 0], "radius": 0.32, "height": 1.8}}}}}})";
+    // The widest thing on a roof.
+    Bounds widest;
+    for (const Handle<Collider>& collider : Scenes().FindComponents<Collider>()) {
+        const Bounds bounds = collider->GetBounds();
+        if (collider->Owner().GetLayer() == Layer::Named("Prop") && bounds.Min().y > 5 &&
+            bounds.size.x * bounds.size.z > widest.size.x * widest.size.z)
+            widest = bounds;
+    }
+    ASSERT_GT(widest.size.x, 2);
+    SceneObject& faller = Spawn(fmt::format(kBody, widest.center.x, widest.Max().y + 2, widest.center.z, true));
+
+    const BlockPlan& block = layout.blocks.front();
+    const LampPlace lamp = LampPlaces(plan, plan.props->lamp, block).front();
+    const Vec3 along{lamp.out.y, 0, -lamp.out.x};
+    const Vec3 start = Vec3(lamp.foot.x, 0.4f, lamp.foot.y) - along * 3.0f;
+    SceneObject& walker = Spawn(fmt::format(kBody, start.x, start.y, start.z, false));
+    walker.GetComponent<Rigidbody>()->SetVelocity(along * 3.0f);
+    Run(2);
+    EXPECT_NEAR(faller.Position().y, widest.Max().y, 0.1f);
+    EXPECT_LT(Dot(walker.Position() - start, along), 3 - 0.3f);
 }
 
 TEST_F(CityGeneratorTest, TheGroundIsEverywhereAndTheBoundaryHasNoGap) {

@@ -108,6 +108,17 @@ TEST_F(GrapplePointDetectorTest, AnyOtherTargetIsReachedWhereTheAimHitItNotWhere
     (void)crate;
 }
 
+// The city's lamps and roof furniture: solid, but nothing a line takes hold of.
+TEST_F(GrapplePointDetectorTest, APropIsNoTargetButStandsInTheWayOfALine) {
+    SceneObject& prop = Spawn(R"({"name": "Tank", "layer": "Prop", "position": [0, 11, 10],
+        "components": {"BoxCollider": {"size": [2, 2, 2]}}})");
+    EXPECT_FALSE(Find());
+    SpawnPoint({0, 11, 20});
+    EXPECT_FALSE(Find());
+    prop.DestroyNow();
+    EXPECT_TRUE(Find());
+}
+
 TEST_F(GrapplePointDetectorTest, TheSearchFromAGrappleSkipsTheOneItIsOn) {
     SceneObject& near = SpawnPoint({0, 12, 10});
     SceneObject& far = SpawnPoint({0, 16, 30}); // high enough for a line over the near one
