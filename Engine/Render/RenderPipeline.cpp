@@ -279,8 +279,7 @@ void RenderPipeline::Gather(const Camera& camera, const std::optional<Mat4>& sha
     };
     r.queue.Clear(*r.defaultMaterial, quality.modelDetail);
     for (const Renderer* renderer : Renderer::All()) {
-        if (!camera.cullingMask.Contains(renderer->Owner().GetLayer()) ||
-            (renderer->isFineDetail && !quality.hasFineDetail)) {
+        if (!camera.cullingMask.Contains(renderer->Owner().GetLayer())) {
             ++_report.culledRenderers;
             continue;
         }

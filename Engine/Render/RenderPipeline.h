@@ -11,8 +11,7 @@ class Camera;
 
 /// What the last frame cost and showed, for tests and the debug panel.
 struct FrameReport {
-    /// Renderers handed to the passes, and those left out by their layer, the frustum, their draw distance or the
-    /// quality level's fine detail.
+    /// Renderers handed to the passes, and those left out by their layer, the frustum or their draw distance.
     int drawnRenderers = 0;
     int culledRenderers = 0;
     /// The scene's pixels before scaling up to the screen.

@@ -25,8 +25,6 @@ public:
     /// Not drawn, though its shadow still is, while the camera is inside its bounds or within its near plane of them:
     /// a character that the camera passes through would otherwise fill the screen with its inside.
     bool hidesAroundCamera = false;
-    /// Left out, shadow and all, on quality levels without fine detail: what a player would barely miss.
-    bool isFineDetail = false;
 
     [[nodiscard]] virtual Bounds WorldBounds() const = 0;
     /// Makes `material` a copy that only this renderer uses and that ends with it, unless it already is.
@@ -38,8 +36,7 @@ public:
 private:
     std::unique_ptr<Material> _ownMaterial;
 
-    VARNEL_CLASS(Renderer, Component, material, tint, castsShadows, drawDistance, lightmapIndex, hidesAroundCamera,
-                 isFineDetail)
+    VARNEL_CLASS(Renderer, Component, material, tint, castsShadows, drawDistance, lightmapIndex, hidesAroundCamera)
 };
 
 } // namespace varnel

@@ -22,8 +22,6 @@ struct QualityLevel {
     /// built from shapes. 1 draws them as written.
     float modelDetail = 1;
     int pointLights = 4;
-    /// Whether renderers marked as fine detail are drawn.
-    bool hasFineDetail = true;
     /// Shadow edges softened over four texels by the map's filter, at four times the cost of a software rasteriser.
     bool hasSoftShadows = true;
     /// The most levels of the bloom's pyramid, whatever the volumes ask for; at least one is always drawn.
@@ -33,7 +31,7 @@ struct QualityLevel {
     bool hasCreaseLines = true;
 
     VARNEL_RECORD(QualityLevel, name, maxHeight, shadowResolution, shadowDistance, characterShadowDistance, detailScale,
-                  modelDetail, pointLights, hasFineDetail, hasSoftShadows, bloomLevels, hasCreaseLines)
+                  modelDetail, pointLights, hasSoftShadows, bloomLevels, hasCreaseLines)
 };
 
 /// The asset "Quality": the levels, cheapest first.

@@ -36,8 +36,8 @@ public:
     ChunkMeshBuilder(const CityPlan& plan, const CityLayout& layout, Vec3 origin);
 
     [[nodiscard]] MeshData Build(const CityChunk& chunk, ChunkDetail detail);
-    /// The tanks, vents and antennas on the chunk's roofs, which the full level shows as a fine detail: hidden behind
-    /// parapets from the street, they are over half of its triangles.
+    /// The tanks, vents and antennas on the chunk's roofs, which only the full level shows: hidden behind parapets from
+    /// the street, they are over half of its triangles.
     [[nodiscard]] MeshData BuildRoofFurniture(const CityChunk& chunk);
     /// The boxes that stand in collisions for the solid pieces of the props drawn so far, relative to `origin`, and
     /// forgets them: the lamps and plaza furnishings of the full level and the roof furniture.

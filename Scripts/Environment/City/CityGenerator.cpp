@@ -103,7 +103,7 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
         const auto detail = static_cast<ChunkDetail>(level);
         addRenderer(model, builder.Build(chunk, detail));
         if (detail == ChunkDetail::Full) {
-            addRenderer(model.CreateChild("RoofFurniture"), builder.BuildRoofFurniture(chunk)).isFineDetail = true;
+            addRenderer(model.CreateChild("RoofFurniture"), builder.BuildRoofFurniture(chunk));
             solids = builder.TakeSolids();
         }
         models.emplace_back(&model);

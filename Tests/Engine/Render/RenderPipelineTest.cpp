@@ -134,18 +134,6 @@ TEST_F(RenderPipelineTest, OnLowOnlyCharactersNearTheCameraCastShadows) {
     EXPECT_GT(shadowCalls(0), boxOnly) << "a near character on Low";
 }
 
-TEST_F(RenderPipelineTest, FineDetailIsLeftOutOnLowShadowAndAll) {
-    Box({0, 0, 4});
-    Box({1, 0, 4}, R"(, "isFineDetail": true)");
-    const auto drawn = [this](int level) {
-        Quality().SetLevel(level);
-        Draw();
-        return Service<RenderPipeline>().LastFrame().drawnRenderers;
-    };
-    EXPECT_EQ(drawn(0), 1);
-    EXPECT_EQ(drawn(1), 2);
-}
-
 TEST_F(RenderPipelineTest, OnLowCharactersAreDrawnInASimplerForm) {
     Spawn(R"({"template": "CourierModel", "position": [0, 0, -4]})");
     const auto triangles = [this](int level) {

@@ -79,8 +79,7 @@ TEST_F(CityGeneratorTest, TheShippedCityIsLargeVariedAndCheapToDraw) {
             finer = vertices;
         }
         const auto furniture = chunk->LODModels()[0]->GetComponentsInChildren<MeshRenderer>();
-        ASSERT_EQ(furniture.size(), 2u) << chunk->Name();
-        EXPECT_TRUE(furniture[1]->isFineDetail);
+        EXPECT_EQ(furniture.size(), 2u) << chunk->Name();
     }
 }
 
