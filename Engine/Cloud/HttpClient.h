@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Cloud/CloudCompletions.h"
-#include "Engine/Cloud/FaultPlan.h"
+#include "Engine/Cloud/Backend/CloudCompletions.h"
+#include "Engine/Cloud/Backend/FaultPlan.h"
 #include "Engine/Core/Enums.h"
 
 #include <atomic>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Cloud/CloudCompletions.h"
-#include "Engine/Cloud/CloudResult.h"
-#include "Engine/Cloud/FaultPlan.h"
+#include "Engine/Cloud/Backend/CloudCompletions.h"
+#include "Engine/Cloud/Backend/CloudResult.h"
+#include "Engine/Cloud/Backend/FaultPlan.h"
 #include "Engine/Core/Json.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Cloud/Authentication.h"
+#include "Engine/Cloud/SignIn/Authentication.h"
 #include "Engine/Loop/Task.h"
 #include "Engine/Scene/Component.h"
 #include "Scripts/Services/SkillConfig/SkillConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Cloud/DocumentStore.h"
+#include "Engine/Cloud/Documents/DocumentStore.h"
 #include "Engine/Scene/Component.h"
 #include "Scripts/Services/Cloud/ServiceCallback.h"
 

@@ -1,6 +1,6 @@
 #include "Scripts/Services/Cloud/GPGSBootstrap.h"
 
-#include "Engine/Cloud/DeviceIdentity.h"
+#include "Engine/Cloud/SignIn/DeviceIdentity.h"
 #include "Scripts/Services/Cloud/PlayerNotice.h"
 
 namespace varnel {

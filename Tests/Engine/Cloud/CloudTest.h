@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Cloud/DocumentStore.h"
+#include "Engine/Cloud/Documents/DocumentStore.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

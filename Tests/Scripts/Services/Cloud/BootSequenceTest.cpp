@@ -1,4 +1,4 @@
-#include "Engine/Cloud/DeviceIdentity.h"
+#include "Engine/Cloud/SignIn/DeviceIdentity.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Scripts/Services/Cloud/GPGSBootstrap.h"

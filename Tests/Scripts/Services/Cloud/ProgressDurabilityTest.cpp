@@ -1,4 +1,4 @@
-#include "Engine/Cloud/DeviceIdentity.h"
+#include "Engine/Cloud/SignIn/DeviceIdentity.h"
 #include "Engine/Core/ChildProcess.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Storage/Preferences.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Cloud/Authentication.h"
-#include "Engine/Cloud/CloudValue.h"
-#include "Engine/Cloud/DocumentPath.h"
+#include "Engine/Cloud/Documents/CloudValue.h"
+#include "Engine/Cloud/Documents/DocumentPath.h"
+#include "Engine/Cloud/SignIn/Authentication.h"
 
 namespace varnel {
 

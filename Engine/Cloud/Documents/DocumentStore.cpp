@@ -1,4 +1,4 @@
-#include "Engine/Cloud/DocumentStore.h"
+#include "Engine/Cloud/Documents/DocumentStore.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Cloud/CloudCompletions.h"
-#include "Engine/Cloud/CloudDatabase.h"
-#include "Engine/Cloud/CloudResult.h"
-#include "Engine/Cloud/FaultPlan.h"
-#include "Engine/Cloud/WorkerThread.h"
+#include "Engine/Cloud/Backend/CloudCompletions.h"
+#include "Engine/Cloud/Backend/CloudDatabase.h"
+#include "Engine/Cloud/Backend/CloudResult.h"
+#include "Engine/Cloud/Backend/FaultPlan.h"
+#include "Engine/Cloud/Backend/WorkerThread.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "Engine/Cloud/DeviceIdentity.h"
+#include "Engine/Cloud/SignIn/DeviceIdentity.h"
 #include "Engine/Core/Text.h"
 #include "Tests/Engine/Cloud/CloudTest.h"
 

@@ -1,6 +1,6 @@
-#include "Engine/Cloud/DeviceIdentity.h"
+#include "Engine/Cloud/SignIn/DeviceIdentity.h"
 
-#include "Engine/Cloud/CloudSecrets.h"
+#include "Engine/Cloud/SignIn/CloudSecrets.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Text.h"

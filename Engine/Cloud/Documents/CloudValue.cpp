@@ -1,4 +1,4 @@
-#include "Engine/Cloud/CloudValue.h"
+#include "Engine/Cloud/Documents/CloudValue.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Cloud/WorkerThread.h"
+#include "Engine/Cloud/Backend/WorkerThread.h"
 #include "Engine/Loop/World.h"
 #include "Engine/Objects/Object.h"
 

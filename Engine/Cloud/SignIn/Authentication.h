@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Cloud/CloudBackend.h"
+#include "Engine/Cloud/Backend/CloudBackend.h"
 #include "Engine/Objects/Event.h"
 
 #include <memory>

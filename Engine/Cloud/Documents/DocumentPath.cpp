@@ -1,4 +1,4 @@
-#include "Engine/Cloud/DocumentPath.h"
+#include "Engine/Cloud/Documents/DocumentPath.h"
 
 #include <algorithm>
 

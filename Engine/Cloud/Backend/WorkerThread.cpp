@@ -1,4 +1,4 @@
-#include "Engine/Cloud/WorkerThread.h"
+#include "Engine/Cloud/Backend/WorkerThread.h"
 
 #include "Engine/Core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/Cloud/CloudDatabase.h"
+#include "Engine/Cloud/Backend/CloudDatabase.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>

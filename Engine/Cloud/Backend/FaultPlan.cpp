@@ -1,4 +1,4 @@
-#include "Engine/Cloud/FaultPlan.h"
+#include "Engine/Cloud/Backend/FaultPlan.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Engine/Cloud/Authentication.h"
+#include "Engine/Cloud/SignIn/Authentication.h"
 
-#include "Engine/Cloud/CloudSecrets.h"
+#include "Engine/Cloud/SignIn/CloudSecrets.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"

@@ -1,4 +1,4 @@
-#include "Engine/Cloud/CloudBackend.h"
+#include "Engine/Cloud/Backend/CloudBackend.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/World.h"

@@ -1,4 +1,4 @@
-#include "Engine/Cloud/CloudCompletions.h"
+#include "Engine/Cloud/Backend/CloudCompletions.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"

@@ -1,4 +1,4 @@
-#include "Engine/Cloud/CloudSecrets.h"
+#include "Engine/Cloud/SignIn/CloudSecrets.h"
 
 #include <sodium.h>
 
