@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Scene/Component.h"
 
 namespace varnel {

@@ -1,8 +1,8 @@
 #include "Engine/Animation/Animator.h"
 
 #include "Engine/Animation/AnimationComponent.h"
-#include "Engine/Animation/FullBodyIK.h"
-#include "Engine/Animation/PoseSolver.h"
+#include "Engine/Animation/Skeleton/FullBodyIK.h"
+#include "Engine/Animation/Skeleton/PoseSolver.h"
 #include "Engine/Core/Log.h"
 
 namespace varnel {

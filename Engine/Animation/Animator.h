@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Animation/AnimationState.h"
-#include "Engine/Animation/Avatar.h"
+#include "Engine/Animation/Clips/AnimationState.h"
+#include "Engine/Animation/Skeleton/Avatar.h"
 
 namespace varnel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/Avatar.h"
+#include "Engine/Animation/Skeleton/Avatar.h"
 #include "Engine/Models/Shape.h"
 #include "Engine/Render/Mesh.h"
 

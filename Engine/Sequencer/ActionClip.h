@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/AnimationTransition.h"
+#include "Engine/Animation/Clips/AnimationTransition.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "Tools/Drive/GameState.h"
 
 #include "Engine/Animation/AnimationComponent.h"
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Cameras/CameraBrain.h"
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Core/Log.h"

@@ -1,8 +1,8 @@
 #include "Scripts/Combat/Health/CharacterBase.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Animation/FullBodyIK.h"
-#include "Engine/Animation/Ragdoll.h"
+#include "Engine/Animation/Skeleton/FullBodyIK.h"
+#include "Engine/Animation/Skeleton/Ragdoll.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Utilities/Utility.h"

@@ -1,7 +1,7 @@
 #include "Scripts/Combat/Melee/PlayerMeleeAttack.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Animation/FullBodyIK.h"
+#include "Engine/Animation/Skeleton/FullBodyIK.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Melee/AttackExecution.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/UI/Graphics/Sprite.h"
 #include "Engine/Variables/SharedList.h"
 #include "Engine/Variables/Variable.h"

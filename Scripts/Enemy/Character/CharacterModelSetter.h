@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/HumanBone.h"
+#include "Engine/Animation/Skeleton/HumanBone.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Core/Assets/AssetReferences.h"

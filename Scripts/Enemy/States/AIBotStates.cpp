@@ -1,6 +1,6 @@
 #include "Scripts/Enemy/States/AIBotStates.h"
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Scripts/Combat/Health/IDamagable.h"

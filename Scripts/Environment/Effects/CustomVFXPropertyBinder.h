@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/HumanBone.h"
+#include "Engine/Animation/Skeleton/HumanBone.h"
 #include "Engine/Particles/VisualEffect.h"
 
 namespace varnel {

@@ -1,6 +1,6 @@
 #include "Scripts/MissionSystem/Cinematics/SimpleCinematics.h"
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Particles/ParticleSystem.h"

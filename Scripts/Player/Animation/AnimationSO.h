@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/AnimationTransition.h"
+#include "Engine/Animation/Clips/AnimationTransition.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Scripts/Core/Singletons/CustomAsset.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Scripts/Combat/Health/AttackType.h"
 #include "Scripts/Combat/Melee/CombatAttackData.h"
 

@@ -1,6 +1,6 @@
 #include "Scripts/Player/Skills/GlidingSkillData.h"
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Utilities/CharacterRotator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/FullBodyIK.h"
+#include "Engine/Animation/Skeleton/FullBodyIK.h"
 #include "Engine/Core/OrderedMap.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "Scripts/Player/States/PlayerModelManager.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Animation/FullBodyIK.h"
+#include "Engine/Animation/Skeleton/FullBodyIK.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Player/Web/WebShooter.h"
 

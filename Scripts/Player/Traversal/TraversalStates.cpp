@@ -1,6 +1,6 @@
 #include "Scripts/Player/Traversal/TraversalStates.h"
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Graphs/Blackboard.h"
 #include "Engine/Loop/Time.h"
 #include "Scripts/Combat/Health/ITakedownable.h"

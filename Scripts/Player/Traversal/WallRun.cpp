@@ -1,6 +1,6 @@
 #include "Scripts/Player/Traversal/WallRun.h"
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/FullBodyIK.h"
+#include "Engine/Animation/Skeleton/FullBodyIK.h"
 #include "Scripts/Core/Singletons/SingletonAsset.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/Web/WebShooter.h"

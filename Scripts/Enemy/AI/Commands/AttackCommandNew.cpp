@@ -1,6 +1,6 @@
 #include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Loop/Time.h"
 #include "Scripts/Combat/Melee/CombatAttackData.h"
 #include "Scripts/Combat/Melee/MeleeAttack.h"

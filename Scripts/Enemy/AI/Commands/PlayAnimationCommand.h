@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/AnimationTransition.h"
+#include "Engine/Animation/Clips/AnimationTransition.h"
 #include "Scripts/Enemy/AI/Commands/CommandBase.h"
 
 namespace varnel {

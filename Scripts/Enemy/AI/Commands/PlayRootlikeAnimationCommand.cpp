@@ -1,6 +1,6 @@
 #include "Scripts/Enemy/AI/Commands/PlayRootlikeAnimationCommand.h"
 
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Scripts/Combat/Melee/CombatAttackData.h"
 #include "Scripts/Player/Combat/RootlikeAnimationPlayer.h"
 

@@ -1,7 +1,7 @@
 #include "Scripts/Enemy/Character/Enemy.h"
 
 #include "Engine/Animation/AnimationComponent.h"
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Graphs/State.h"
 #include "Scripts/Core/Variables/GameVariables.h"

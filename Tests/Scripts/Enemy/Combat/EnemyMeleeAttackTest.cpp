@@ -1,5 +1,5 @@
-#include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/AnimationComponent.h"
+#include "Engine/Animation/Clips/AnimationClip.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Melee/MeleeAttack.h"

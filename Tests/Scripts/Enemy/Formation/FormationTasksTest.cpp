@@ -1,7 +1,7 @@
 #include "Scripts/Enemy/Formation/FormationTasks.h"
 
 #include "Engine/Animation/AnimationComponent.h"
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Formation/AgentLinkMover.h"

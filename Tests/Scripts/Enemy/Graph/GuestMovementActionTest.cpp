@@ -1,5 +1,5 @@
 #include "Engine/Animation/AnimationComponent.h"
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Graphs/State.h"
 #include "Engine/Graphs/StateMachine.h"
 #include "Engine/Physics/Collider.h"

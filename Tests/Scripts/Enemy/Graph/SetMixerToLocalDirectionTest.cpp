@@ -1,5 +1,5 @@
 #include "Engine/Animation/AnimationComponent.h"
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Tests/Support/WorldTest.h"
 

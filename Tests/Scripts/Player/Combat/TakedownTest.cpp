@@ -1,4 +1,4 @@
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"

@@ -1,7 +1,7 @@
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 
 #include "Engine/Animation/AnimationComponent.h"
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/Collider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/Pose.h"
+#include "Engine/Animation/Skeleton/Pose.h"
 #include "Engine/Assets/Asset.h"
 
 namespace varnel {

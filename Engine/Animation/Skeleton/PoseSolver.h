@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Animation/Avatar.h"
-#include "Engine/Animation/Pose.h"
+#include "Engine/Animation/Skeleton/Avatar.h"
+#include "Engine/Animation/Skeleton/Pose.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "Engine/Animation/PoseSolver.h"
+#include "Engine/Animation/Skeleton/PoseSolver.h"
 
 namespace varnel {
 namespace {

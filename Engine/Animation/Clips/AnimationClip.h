@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Animation/NamedPose.h"
-#include "Engine/Animation/PoseSpline.h"
+#include "Engine/Animation/Clips/PoseSpline.h"
+#include "Engine/Animation/Skeleton/NamedPose.h"
 
 namespace varnel {
 

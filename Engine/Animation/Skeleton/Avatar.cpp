@@ -1,4 +1,4 @@
-#include "Engine/Animation/Avatar.h"
+#include "Engine/Animation/Skeleton/Avatar.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "Engine/Animation/SpringChain.h"
+#include "Engine/Animation/Skeleton/SpringChain.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"

@@ -1,4 +1,4 @@
-#include "Engine/Animation/Pose.h"
+#include "Engine/Animation/Skeleton/Pose.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "Engine/Animation/AnimationState.h"
+#include "Engine/Animation/Clips/AnimationState.h"
 
 #include "Engine/Animation/AnimationComponent.h"
 

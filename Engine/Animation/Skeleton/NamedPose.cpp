@@ -1,4 +1,4 @@
-#include "Engine/Animation/NamedPose.h"
+#include "Engine/Animation/Skeleton/NamedPose.h"
 
 namespace varnel {
 

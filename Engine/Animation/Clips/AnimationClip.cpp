@@ -1,4 +1,4 @@
-#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Clips/AnimationClip.h"
 
 namespace varnel {
 

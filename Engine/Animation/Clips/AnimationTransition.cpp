@@ -1,4 +1,4 @@
-#include "Engine/Animation/AnimationTransition.h"
+#include "Engine/Animation/Clips/AnimationTransition.h"
 
 namespace varnel {
 

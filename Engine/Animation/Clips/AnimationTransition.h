@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Clips/AnimationClip.h"
 
 namespace varnel {
 

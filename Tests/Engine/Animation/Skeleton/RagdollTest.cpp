@@ -1,4 +1,4 @@
-#include "Engine/Animation/Ragdoll.h"
+#include "Engine/Animation/Skeleton/Ragdoll.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Loop/Time.h"

@@ -1,4 +1,4 @@
-#include "Engine/Animation/PoseSpline.h"
+#include "Engine/Animation/Clips/PoseSpline.h"
 
 namespace varnel {
 namespace {
