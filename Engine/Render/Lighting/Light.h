@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Render/Running.h"
+#include "Engine/Scene/Running.h"
 
 namespace varnel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Render/Running.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Running.h"
 
 namespace varnel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
-#include "Engine/Render/Running.h"
+#include "Engine/Scene/Running.h"
 
 namespace varnel {
 
