@@ -45,7 +45,7 @@ void main() {
     bool isWindowed = vUv.y > 0.0 && abs(n.y) < 0.5;
     if (isWindowed) {
         float u = vUv.x;
-        // Unpacks what FacadeU (Engine/Render/FacadeMesh.cpp) packs into u: light pattern, window style, cell.
+        // Unpacks what FacadeU (Engine/Render/Meshes/FacadeMesh.cpp) packs into u: light pattern, window style, cell.
         const float kLightPatternStep = 1000.0;
         const float kStyleStep = 100.0;
         float seed = floor(u / kLightPatternStep);

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Skeleton/Avatar.h"
 #include "Engine/Models/Shape.h"
-#include "Engine/Render/Mesh.h"
+#include "Engine/Render/Meshes/Mesh.h"
 
 namespace varnel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Render/Mesh.h"
+#include "Engine/Render/Meshes/Mesh.h"
 #include "Engine/Render/Renderer.h"
 
 namespace varnel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Gl/Gl.h"
-#include "Engine/Render/Mesh.h"
+#include "Engine/Render/Meshes/Mesh.h"
 
 #include <map>
 

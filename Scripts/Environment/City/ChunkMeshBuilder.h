@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/Meshes/MeshBuilder.h"
 #include "Scripts/Environment/City/CityLayout.h"
 #include "Scripts/Environment/City/CityProps.h"
 

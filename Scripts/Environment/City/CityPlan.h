@@ -2,8 +2,8 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Math/Color.h"
-#include "Engine/Render/FacadeMesh.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Meshes/FacadeMesh.h"
 #include "Scripts/Environment/City/CityProps.h"
 
 namespace varnel {

@@ -1,6 +1,6 @@
-#include "Engine/Render/FacadeMesh.h"
+#include "Engine/Render/Meshes/FacadeMesh.h"
 
-#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/Meshes/MeshBuilder.h"
 
 namespace varnel {
 

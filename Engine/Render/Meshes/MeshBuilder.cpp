@@ -1,4 +1,4 @@
-#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/Meshes/MeshBuilder.h"
 
 namespace varnel {
 

@@ -1,6 +1,6 @@
-#include "Engine/Render/Mesh.h"
+#include "Engine/Render/Meshes/Mesh.h"
 
-#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/Meshes/MeshBuilder.h"
 
 namespace varnel {
 
