@@ -2,7 +2,7 @@
 
 #include "Engine/Math/Rotation.h"
 #include "Engine/Render/Gizmos.h"
-#include "Scripts/Player/Swing/BuildingPointFinder.h"
+#include "Scripts/Player/Swing/Anchors/BuildingPointFinder.h"
 
 namespace varnel {
 

@@ -6,7 +6,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Startup/GameManager.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 
 namespace varnel {
 namespace {

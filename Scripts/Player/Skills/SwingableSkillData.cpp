@@ -1,6 +1,6 @@
 #include "Scripts/Player/Skills/SwingableSkillData.h"
 
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 #include "Scripts/Player/Traversal/WallDetection.h"
 #include "Scripts/Player/Traversal/WallRun.h"
 

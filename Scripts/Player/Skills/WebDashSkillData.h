@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/Player/Skills/SwingSkillData.h"
-#include "Scripts/Player/Swing/BuildingPointFinder.h"
+#include "Scripts/Player/Swing/Anchors/BuildingPointFinder.h"
 
 namespace varnel {
 

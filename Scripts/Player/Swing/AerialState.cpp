@@ -13,7 +13,7 @@
 #include "Scripts/Core/Variables/StaticVariables.h"
 #include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 #include "Scripts/Player/Camera/CameraRigManager.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 #include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
 #include "Scripts/Player/Traversal/WallDetection.h"
 #include "Scripts/Player/Traversal/WallRun.h"

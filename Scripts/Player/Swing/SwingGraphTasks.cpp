@@ -2,8 +2,8 @@
 
 #include "Scripts/Player/Camera/CameraRigManager.h"
 #include "Scripts/Player/States/StateBase.h"
-#include "Scripts/Player/Swing/CustomPendulum.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Pendulum/CustomPendulum.h"
 #include "Scripts/Player/Web/WebShooterManager.h"
 
 namespace varnel {

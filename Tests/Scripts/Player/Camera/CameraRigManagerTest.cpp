@@ -3,7 +3,7 @@
 #include "Engine/Loop/Time.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

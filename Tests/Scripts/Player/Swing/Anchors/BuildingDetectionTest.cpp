@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/BuildingDetection.h"
+#include "Scripts/Player/Swing/Anchors/BuildingDetection.h"
 
 #include "Tests/Scripts/Player/Swing/SwingTestCity.h"
 

@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/MathFormula.h"
+#include "Scripts/Player/Swing/Pendulum/MathFormula.h"
 
 #include "Engine/Loop/World.h"
 #include "Scripts/Core/Debug/DebugUtils.h"

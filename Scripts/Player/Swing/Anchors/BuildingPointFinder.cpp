@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/BuildingPointFinder.h"
+#include "Scripts/Player/Swing/Anchors/BuildingPointFinder.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/Utilities/Utility.h"

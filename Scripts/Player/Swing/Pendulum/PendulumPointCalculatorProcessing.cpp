@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/PendulumPointCalculatorProcessing.h"
+#include "Scripts/Player/Swing/Pendulum/PendulumPointCalculatorProcessing.h"
 
 #include "Engine/Loop/Random.h"
 

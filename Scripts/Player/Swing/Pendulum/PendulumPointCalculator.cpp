@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/PendulumPointCalculator.h"
+#include "Scripts/Player/Swing/Pendulum/PendulumPointCalculator.h"
 
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Gizmos.h"

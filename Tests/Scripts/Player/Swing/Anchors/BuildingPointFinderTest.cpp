@@ -1,7 +1,7 @@
-#include "Scripts/Player/Swing/BuildingPointFinder.h"
+#include "Scripts/Player/Swing/Anchors/BuildingPointFinder.h"
 
 #include "Engine/Physics/Rigidbody.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 #include "Tests/Scripts/Player/Swing/SwingTestCity.h"
 
 namespace varnel {

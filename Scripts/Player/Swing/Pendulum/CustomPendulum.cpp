@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/CustomPendulum.h"
+#include "Scripts/Player/Swing/Pendulum/CustomPendulum.h"
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Math/Rotation.h"
@@ -9,8 +9,8 @@
 #include "Scripts/Core/Utilities/SceneUtility.h"
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/GameConfiguration.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 #include "Scripts/Player/Swing/SwingLabels.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
 
 namespace varnel {
 namespace {

@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/BuildingDetection.h"
+#include "Scripts/Player/Swing/Anchors/BuildingDetection.h"
 
 #include "Engine/Physics/Physics.h"
 

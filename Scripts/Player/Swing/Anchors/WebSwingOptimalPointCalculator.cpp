@@ -1,12 +1,12 @@
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Debug/DebugUtils.h"
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/GameConfiguration.h"
-#include "Scripts/Player/Swing/BuildingPointFinder.h"
-#include "Scripts/Player/Swing/PendulumPointCalculatorProcessingSO.h"
+#include "Scripts/Player/Swing/Anchors/BuildingPointFinder.h"
+#include "Scripts/Player/Swing/Pendulum/PendulumPointCalculatorProcessingSO.h"
 #include "Scripts/Player/Swing/SwingLabels.h"
 
 namespace varnel {

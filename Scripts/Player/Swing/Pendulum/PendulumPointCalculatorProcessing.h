@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Enums.h"
 #include "Scripts/Core/Utilities/ComparisonSelector.h"
-#include "Scripts/Player/Swing/MathFormula.h"
+#include "Scripts/Player/Swing/Pendulum/MathFormula.h"
 
 namespace varnel {
 

@@ -1,9 +1,9 @@
-#include "Scripts/Player/Swing/CustomPendulum.h"
+#include "Scripts/Player/Swing/Pendulum/CustomPendulum.h"
 
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Core/Utilities/Utility.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 #include "Tests/Scripts/Player/Swing/SwingTestCity.h"
 
 namespace varnel {

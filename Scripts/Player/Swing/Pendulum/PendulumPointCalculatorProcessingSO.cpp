@@ -1,4 +1,4 @@
-#include "Scripts/Player/Swing/PendulumPointCalculatorProcessingSO.h"
+#include "Scripts/Player/Swing/Pendulum/PendulumPointCalculatorProcessingSO.h"
 
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneObject.h"

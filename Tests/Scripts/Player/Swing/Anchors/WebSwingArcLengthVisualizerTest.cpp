@@ -1,7 +1,7 @@
-#include "Scripts/Player/Swing/WebSwingArcLengthVisualizer.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingArcLengthVisualizer.h"
 
 #include "Engine/Physics/PhysicsSettings.h"
-#include "Scripts/Player/Swing/WebSwingOptimalPointCalculator.h"
+#include "Scripts/Player/Swing/Anchors/WebSwingOptimalPointCalculator.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

@@ -1,5 +1,5 @@
 #include "Scripts/Core/Variables/GameConfiguration.h"
-#include "Scripts/Player/Swing/PendulumPointCalculatorProcessingSO.h"
+#include "Scripts/Player/Swing/Pendulum/PendulumPointCalculatorProcessingSO.h"
 #include "Tests/Scripts/Player/Swing/SwingTestCity.h"
 
 namespace varnel {

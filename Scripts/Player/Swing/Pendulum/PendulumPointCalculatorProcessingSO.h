@@ -2,8 +2,8 @@
 
 #include "Scripts/Core/Singletons/CustomAsset.h"
 #include "Scripts/Core/Variables/GameVariables.h"
-#include "Scripts/Player/Swing/PendulumPointCalculator.h"
-#include "Scripts/Player/Swing/PendulumPointCalculatorProcessing.h"
+#include "Scripts/Player/Swing/Pendulum/PendulumPointCalculator.h"
+#include "Scripts/Player/Swing/Pendulum/PendulumPointCalculatorProcessing.h"
 
 namespace varnel {
 
