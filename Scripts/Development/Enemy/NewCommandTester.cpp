@@ -3,8 +3,8 @@
 #include "Scripts/Combat/Melee/CombatAttackData.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/CommandSequence.h"
-#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
-#include "Scripts/Enemy/AI/Commands/PlayRootlikeAnimationCommand.h"
+#include "Scripts/Enemy/AI/Commands/Fighting/PlayRootlikeAnimationCommand.h"
+#include "Scripts/Enemy/AI/Commands/Movement/MoveCommands.h"
 #include "Scripts/Player/Animation/AnimationSO.h"
 
 namespace varnel {

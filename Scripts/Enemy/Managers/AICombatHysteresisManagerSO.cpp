@@ -6,9 +6,9 @@
 #include "Scripts/Enemy/AI/Combat/Bot/CombatAIBot.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/CompoundCommand.h"
-#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/RotateTowardsCommand.h"
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
-#include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
 #include "Scripts/Enemy/Character/EnemyData.h"
 #include "Scripts/Enemy/Character/EnemyHit.h"
 

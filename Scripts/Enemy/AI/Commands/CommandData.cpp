@@ -1,7 +1,7 @@
 #include "Scripts/Enemy/AI/Commands/CommandData.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/MoveCommands.h"
 
 namespace varnel {
 

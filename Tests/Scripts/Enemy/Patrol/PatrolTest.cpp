@@ -1,6 +1,6 @@
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
-#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/MoveCommands.h"
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
 #include "Scripts/Enemy/Character/Enemy.h"
 #include "Scripts/Enemy/Patrol/PatrolPoint.h"

@@ -4,7 +4,7 @@
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
-#include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
+#include "Scripts/Enemy/AI/Commands/Fighting/AttackCommandNew.h"
 #include "Scripts/Enemy/Ranged/BulletPool.h"
 #include "Scripts/Enemy/Ranged/EnemyAIFirearmHandler.h"
 #include "Scripts/Enemy/Ranged/EnemyAIFirearmIKHandler.h"

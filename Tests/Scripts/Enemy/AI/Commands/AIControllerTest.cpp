@@ -6,9 +6,9 @@
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Enemy/AI/Commands/CompoundCommand.h"
-#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/RotateTowardsCommand.h"
 #include "Scripts/Enemy/AI/Commands/PlayAnimationCommand.h"
-#include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
 #include "Scripts/Player/Animation/GenericAnimationContainerSO.h"
 #include "Tests/Support/WorldTest.h"
 

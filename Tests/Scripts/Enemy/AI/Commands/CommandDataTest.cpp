@@ -1,6 +1,6 @@
 #include "Scripts/Enemy/AI/Commands/CommandData.h"
 
-#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/MoveCommands.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

@@ -2,7 +2,7 @@
 
 #include "Engine/Loop/Time.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
-#include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
+#include "Scripts/Enemy/AI/Commands/Movement/RotateTowardsCommand.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

@@ -1,4 +1,4 @@
-#include "Scripts/Enemy/AI/Commands/HitCommand.h"
+#include "Scripts/Enemy/AI/Commands/Fighting/HitCommand.h"
 
 #include "Engine/Animation/AnimationComponent.h"
 #include "Engine/Loop/Time.h"

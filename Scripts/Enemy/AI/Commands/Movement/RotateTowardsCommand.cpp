@@ -1,4 +1,4 @@
-#include "Scripts/Enemy/AI/Commands/RotateTowardsCommand.h"
+#include "Scripts/Enemy/AI/Commands/Movement/RotateTowardsCommand.h"
 
 #include "Engine/Loop/Time.h"
 #include "Engine/Math/Rotation.h"

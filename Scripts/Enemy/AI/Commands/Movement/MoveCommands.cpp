@@ -1,4 +1,4 @@
-#include "Scripts/Enemy/AI/Commands/MoveCommands.h"
+#include "Scripts/Enemy/AI/Commands/Movement/MoveCommands.h"
 
 #include "Engine/Animation/AnimationComponent.h"
 #include "Engine/Animation/Animator.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Enemy/AI/Commands/PlayRootlikeAnimationCommand.h"
+#include "Scripts/Enemy/AI/Commands/Fighting/PlayRootlikeAnimationCommand.h"
 
 #include "Engine/Animation/Clips/AnimationState.h"
 #include "Scripts/Combat/Melee/CombatAttackData.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
+#include "Scripts/Enemy/AI/Commands/Fighting/AttackCommandNew.h"
 
 #include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Loop/Time.h"

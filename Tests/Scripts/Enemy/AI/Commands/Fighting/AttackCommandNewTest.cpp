@@ -1,4 +1,4 @@
-#include "Scripts/Enemy/AI/Commands/AttackCommandNew.h"
+#include "Scripts/Enemy/AI/Commands/Fighting/AttackCommandNew.h"
 
 #include "Engine/Physics/Collider.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
