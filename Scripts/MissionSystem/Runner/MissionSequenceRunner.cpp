@@ -18,7 +18,7 @@
 #include "Scripts/MissionSystem/Entities/EntityManager.h"
 #include "Scripts/MissionSystem/Steps/LocationSteps.h"
 #include "Scripts/MissionSystem/Steps/ParallelMarkers.h"
-#include "Scripts/Player/States/Player.h"
+#include "Scripts/Player/Character/Player.h"
 #include "Scripts/Services/Ads/AppLovinMaxController.h"
 #include "Scripts/UI/HUD/ChecklistSideUI.h"
 #include "Scripts/UI/Overlays/ScreenFade.h"

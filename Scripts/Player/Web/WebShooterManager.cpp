@@ -1,7 +1,7 @@
 #include "Scripts/Player/Web/WebShooterManager.h"
 
 #include "Scripts/Core/Audio/AudioManager.h"
-#include "Scripts/Player/States/PlayerIKHandler.h"
+#include "Scripts/Player/Character/PlayerIKHandler.h"
 
 namespace varnel {
 

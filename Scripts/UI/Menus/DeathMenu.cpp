@@ -3,7 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/MissionSystem/Runner/MissionSequenceRunner.h"
-#include "Scripts/Player/States/Player.h"
+#include "Scripts/Player/Character/Player.h"
 #include "Scripts/Services/Ads/AppLovinMaxController.h"
 
 namespace varnel {

@@ -1,7 +1,7 @@
 #include "Engine/Graphs/State.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Scripts/Combat/Health/HealthBarUI.h"
-#include "Scripts/Player/States/Player.h"
+#include "Scripts/Player/Character/Player.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

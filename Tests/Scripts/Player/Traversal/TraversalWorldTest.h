@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Physics/Rigidbody.h"
-#include "Scripts/Player/States/PlayerIKHandler.h"
+#include "Scripts/Player/Character/PlayerIKHandler.h"
 #include "Tests/Scripts/Player/Swing/SwingTestCity.h"
 
 namespace varnel {

@@ -1,6 +1,6 @@
 #include "Engine/Graphs/GraphOwner.h"
 #include "Engine/Graphs/State.h"
-#include "Scripts/Player/States/PlayerIKHandler.h"
+#include "Scripts/Player/Character/PlayerIKHandler.h"
 #include "Scripts/Player/Traversal/GrapplePointDetectorSO.h"
 #include "Tests/Scripts/Player/Swing/SwingTestCity.h"
 

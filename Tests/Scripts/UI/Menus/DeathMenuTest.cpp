@@ -4,7 +4,7 @@
 #include "Engine/Ads/AdScreens.h"
 #include "Engine/Ads/UserConsent.h"
 #include "Engine/Loop/Time.h"
-#include "Scripts/Player/States/Player.h"
+#include "Scripts/Player/Character/Player.h"
 #include "Scripts/Services/Ads/AppLovinMaxController.h"
 #include "Tests/Support/WorldTest.h"
 

@@ -1,4 +1,4 @@
-#include "Scripts/Player/States/Player.h"
+#include "Scripts/Player/Character/Player.h"
 
 #include "Engine/UI/Graphics/Image.h"
 #include "Tests/Support/WorldTest.h"

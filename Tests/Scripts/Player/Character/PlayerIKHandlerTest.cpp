@@ -1,4 +1,4 @@
-#include "Scripts/Player/States/PlayerIKHandler.h"
+#include "Scripts/Player/Character/PlayerIKHandler.h"
 
 #include "Tests/Support/WorldTest.h"
 

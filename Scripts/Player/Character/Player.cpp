@@ -1,4 +1,4 @@
-#include "Scripts/Player/States/Player.h"
+#include "Scripts/Player/Character/Player.h"
 
 #include "Engine/Graphs/GraphOwner.h"
 #include "Scripts/UI/Menus/DeathMenu.h"

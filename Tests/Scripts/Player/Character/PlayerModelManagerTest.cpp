@@ -1,4 +1,4 @@
-#include "Scripts/Player/States/PlayerModelManager.h"
+#include "Scripts/Player/Character/PlayerModelManager.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Scripts/Core/Variables/GameVariables.h"

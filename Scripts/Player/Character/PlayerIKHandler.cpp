@@ -1,4 +1,4 @@
-#include "Scripts/Player/States/PlayerIKHandler.h"
+#include "Scripts/Player/Character/PlayerIKHandler.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Loop/Time.h"
