@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Animator.h"
-#include "Scripts/Combat/Melee/CombatAnimatorHandler.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAnimatorHandler.h"
 
 namespace varnel {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Combat/Health/AttackType.h"
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 #include "Scripts/Core/Utilities/LerpWithDuration.h"
 
 namespace varnel {

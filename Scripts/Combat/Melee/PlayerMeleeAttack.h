@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/OrderedMap.h"
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 #include "Scripts/Combat/Melee/MeleeAttack.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 

@@ -1,6 +1,6 @@
 #include "Scripts/Development/Enemy/NewCommandTester.h"
 
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 #include "Scripts/Enemy/AI/Commands/AIController.h"
 #include "Scripts/Enemy/AI/Commands/CommandSequence.h"
 #include "Scripts/Enemy/AI/Commands/Fighting/PlayRootlikeAnimationCommand.h"

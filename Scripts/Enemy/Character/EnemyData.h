@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Variables/Variable.h"
-#include "Scripts/Combat/Melee/AttackByDistanceSO.h"
+#include "Scripts/Combat/Melee/Attacks/AttackByDistanceSO.h"
 #include "Scripts/Player/Animation/AnimationSO.h"
 
 namespace varnel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Scripts/Combat/Health/IDamagable.h"
 #include "Scripts/Combat/Melee/AttackExecution.h"
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 #include "Scripts/Combat/Melee/MeleeAttack.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
 #include "Scripts/Core/Utilities/CharacterRotator.h"

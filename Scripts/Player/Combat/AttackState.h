@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Combat/Melee/CombatAnimatorHandler.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAnimatorHandler.h"
 #include "Scripts/Core/Utilities/LerpWithDuration.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 #include "Scripts/Player/States/StateBase.h"

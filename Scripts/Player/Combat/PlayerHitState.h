@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Combat/Melee/CombatAnimatorHandler.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAnimatorHandler.h"
 #include "Scripts/Player/Combat/RootlikeAnimationPlayer.h"
 #include "Scripts/Player/States/StateBase.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Clips/AnimationState.h"
 #include "Scripts/Combat/Health/AttackType.h"
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 
 namespace varnel {
 

@@ -1,7 +1,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Scripts/Combat/Health/CharacterBase.h"
 #include "Scripts/Combat/Melee/AttackExecution.h"
-#include "Scripts/Combat/Melee/CombatAnimatorHandler.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAnimatorHandler.h"
 #include "Scripts/Combat/Melee/PlayerAttackCombo.h"
 #include "Scripts/Combat/Melee/PlayerMeleeAttack.h"
 #include "Scripts/Core/Variables/StaticVariables.h"

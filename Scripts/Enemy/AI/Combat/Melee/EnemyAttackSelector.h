@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Combat/Melee/AttackByDistanceSO.h"
+#include "Scripts/Combat/Melee/Attacks/AttackByDistanceSO.h"
 #include "Scripts/Core/Variables/GameVariables.h"
 
 namespace varnel {

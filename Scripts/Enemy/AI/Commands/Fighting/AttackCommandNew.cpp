@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Clips/AnimationState.h"
 #include "Engine/Loop/Time.h"
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 #include "Scripts/Combat/Melee/MeleeAttack.h"
 #include "Scripts/Combat/Melee/MeleeAttackAnimationEvents.h"
 #include "Scripts/Enemy/AI/Combat/Melee/EnemyAttackSelector.h"

@@ -1,7 +1,7 @@
 #include "Scripts/Enemy/AI/Commands/Fighting/PlayRootlikeAnimationCommand.h"
 
 #include "Engine/Animation/Clips/AnimationState.h"
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 #include "Scripts/Player/Combat/RootlikeAnimationPlayer.h"
 
 namespace varnel {

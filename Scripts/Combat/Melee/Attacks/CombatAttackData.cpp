@@ -1,4 +1,4 @@
-#include "Scripts/Combat/Melee/CombatAttackData.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAttackData.h"
 
 #include "Engine/Loop/Time.h"
 

@@ -1,4 +1,4 @@
-#include "Scripts/Combat/Melee/CombatAnimatorHandler.h"
+#include "Scripts/Combat/Melee/Attacks/CombatAnimatorHandler.h"
 
 #include "Engine/Objects/ContentReader.h"
 

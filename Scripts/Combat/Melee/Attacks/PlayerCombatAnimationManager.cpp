@@ -1,4 +1,4 @@
-#include "Scripts/Combat/Melee/PlayerCombatAnimationManager.h"
+#include "Scripts/Combat/Melee/Attacks/PlayerCombatAnimationManager.h"
 
 namespace varnel {
 

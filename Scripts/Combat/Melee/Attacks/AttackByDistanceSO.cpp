@@ -1,4 +1,4 @@
-#include "Scripts/Combat/Melee/AttackByDistanceSO.h"
+#include "Scripts/Combat/Melee/Attacks/AttackByDistanceSO.h"
 
 #include "Engine/Objects/ContentReader.h"
 
