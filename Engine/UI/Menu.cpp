@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Input/Input.h"
+#include "Engine/Input/InputActionAsset.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvas.h"
 
@@ -10,6 +10,9 @@ namespace varnel {
 namespace {
 
 constexpr int kLowestMenuOrder = 100;
+// Content binds the back key, as it does the game's own actions.
+constexpr std::string_view kMenuActions = "MenuInputActions";
+constexpr std::string_view kBackAction = "Menu/Back";
 
 bool IsAlive(const Handle<MenuBase>& menu) {
     return menu && !menu->Owner().IsBeingDestroyed();
@@ -24,11 +27,18 @@ void MenuBase::OnBackPressed() {
 }
 
 MenuStack::MenuStack() {
-    Input().OnControlChanged.Subscribe(this, [this](Control control) {
-        if ((control.Name() == "escape" || control.Name() == "buttonEast") && Input().Value(control) != Vec2(0))
-            Back();
-    });
+    const Handle<InputActionAsset> actions = Assets().Load<InputActionAsset>(kMenuActions);
+    _actions = actions ? actions->Instantiate() : nullptr;
+    InputAction* back = _actions ? _actions->FindAction(kBackAction) : nullptr;
+    if (!back) {
+        Log::Error(R"(No back key for menus: the content has no input action "{}" in "{}")", kBackAction, kMenuActions);
+        return;
+    }
+    _actions->Enable();
+    back->Performed.Subscribe(this, [this](const InputContext&) { Back(); });
 }
+
+MenuStack::~MenuStack() = default;
 
 Handle<MenuBase> MenuStack::Open(const TypeInfo& type) {
     Handle<MenuBase> menu = Find(type);

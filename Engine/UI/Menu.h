@@ -5,6 +5,8 @@
 
 namespace varnel {
 
+class InputActionAsset;
+
 /// A screen on the menu stack. Derive from Menu<T>.
 class MenuBase : public Component {
 public:
@@ -25,7 +27,10 @@ public:
 /// Reach it through Menus().
 class MenuStack : public Object {
 public:
+    /// Listens for the back action "Menu/Back" of the content's MenuInputActions; without it, logs an error and
+    /// answers no back key.
     MenuStack();
+    ~MenuStack() override;
 
     /// Makes the screen from the template named after its class, unless it exists, and puts it on top.
     /// Without such a template it logs an error and returns an absent handle.
@@ -35,7 +40,7 @@ public:
     /// Closes an open screen wherever it stands, for a screen that ends itself whatever opened over it.
     void Dismiss(const MenuBase& menu);
     void CloseTop();
-    /// What the back key does: escape, or the east button on a gamepad.
+    /// What the back action does (escape, or the east button on a gamepad, as content binds it).
     void Back() const;
 
     [[nodiscard]] Handle<MenuBase> Top() const;
@@ -56,6 +61,8 @@ private:
 
     /// The open ones among them are in stack order.
     std::vector<Entry> _entries;
+    /// Its own copy of the menu actions, enabled for as long as the stack lives.
+    std::unique_ptr<InputActionAsset> _actions;
 };
 
 [[nodiscard]] inline MenuStack& Menus() {
