@@ -3,8 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scenes.h"
-#include "Scripts/Environment/City/Building.h"
-#include "Scripts/Environment/City/BuildingLOD.h"
+#include "Scripts/Environment/City/Buildings/Building.h"
+#include "Scripts/Environment/City/Buildings/BuildingLOD.h"
 #include "Scripts/Environment/City/ChunkMeshBuilder.h"
 #include "Scripts/Environment/City/TrafficGraph.h"
 

@@ -3,7 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Scenes.h"
-#include "Scripts/Environment/City/Building.h"
+#include "Scripts/Environment/City/Buildings/Building.h"
 
 namespace varnel {
 namespace {

@@ -7,7 +7,7 @@
 #include "Engine/Scene/Template.h"
 #include "Scripts/Core/Assets/GameAssetDatabase.h"
 #include "Scripts/Core/Audio/AudioManager.h"
-#include "Scripts/Environment/City/BuildingLODManager.h"
+#include "Scripts/Environment/City/Buildings/BuildingLODManager.h"
 #include "Scripts/Services/Ads/AdBase.h"
 #include "Scripts/Services/Ads/AppLovinMaxController.h"
 

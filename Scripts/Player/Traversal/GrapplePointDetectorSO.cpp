@@ -4,7 +4,7 @@
 #include "Scripts/Core/Utilities/SceneUtility.h"
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
-#include "Scripts/Environment/City/Building.h"
+#include "Scripts/Environment/City/Buildings/Building.h"
 #include "Scripts/Player/Traversal/GrapplePoint.h"
 #include "Scripts/Player/Web/WebShooterManager.h"
 

@@ -10,7 +10,7 @@
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/GameConfiguration.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
-#include "Scripts/Environment/City/Building.h"
+#include "Scripts/Environment/City/Buildings/Building.h"
 #include "Scripts/Player/Camera/CameraRigManager.h"
 #include "Scripts/Player/States/BodySweep.h"
 #include "Scripts/Player/Traversal/GrapplePoint.h"

@@ -3,7 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Core/Utilities/Utility.h"
 #include "Scripts/Core/Variables/GameConfiguration.h"
-#include "Scripts/Environment/City/Building.h"
+#include "Scripts/Environment/City/Buildings/Building.h"
 
 namespace varnel {
 namespace {

@@ -1,10 +1,10 @@
-#include "Scripts/Environment/City/BuildingEdgeRemover.h"
+#include "Scripts/Environment/City/Buildings/BuildingEdgeRemover.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Scenes.h"
-#include "Scripts/Environment/City/Building.h"
+#include "Scripts/Environment/City/Buildings/Building.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "Scripts/Environment/City/BuildingDictionary.h"
+#include "Scripts/Environment/City/Buildings/BuildingDictionary.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "Scripts/Environment/City/BuildingLODManager.h"
+#include "Scripts/Environment/City/Buildings/BuildingLODManager.h"
 #include "Tests/Support/WorldTest.h"
 
 namespace varnel {

@@ -1,4 +1,4 @@
-#include "Scripts/Environment/City/BuildingLOD.h"
+#include "Scripts/Environment/City/Buildings/BuildingLOD.h"
 
 #include "Engine/Loop/World.h"
 #include "Engine/Render/Gizmos.h"

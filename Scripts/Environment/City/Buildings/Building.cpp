@@ -1,4 +1,4 @@
-#include "Scripts/Environment/City/Building.h"
+#include "Scripts/Environment/City/Buildings/Building.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "Scripts/Environment/City/BuildingLODManager.h"
+#include "Scripts/Environment/City/Buildings/BuildingLODManager.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scenes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/Core/Variables/GameVariables.h"
-#include "Scripts/Environment/City/BuildingLOD.h"
+#include "Scripts/Environment/City/Buildings/BuildingLOD.h"
 
 namespace varnel {
 
