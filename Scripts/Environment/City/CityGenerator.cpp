@@ -103,7 +103,10 @@ void CityGenerator::BuildChunk(const CityChunk& chunk) {
         const auto detail = static_cast<ChunkDetail>(level);
         addRenderer(model, builder.Build(chunk, detail));
         if (detail == ChunkDetail::Full) {
-            addRenderer(model.CreateChild("RoofFurniture"), builder.BuildRoofFurniture(chunk));
+            MeshRenderer& furniture =
+                addRenderer(model.CreateChild("RoofFurniture"), builder.BuildRoofFurniture(chunk));
+            if (plan->props)
+                furniture.drawDistance = plan->props->roofs.drawDistance;
             solids = builder.TakeSolids();
         }
         models.emplace_back(&model);

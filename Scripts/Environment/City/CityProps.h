@@ -79,12 +79,14 @@ struct RoofFurnitureSet {
     int mostItems = 9;
     /// On the lower steps of a building that steps back.
     int mostItemsBelowTop = 2;
+    /// Metres from the camera within which it is drawn, times the quality level's detail scale; 0 for always.
+    float drawDistance = 120;
     RoofFurnitureKind rooftopHouse;
     RoofAntenna antenna;
     std::vector<RoofFurnitureKind> kinds;
 
     VARNEL_RECORD(RoofFurnitureSet, margin, spacing, fightRoofRim, areaPerItem, mostItems, mostItemsBelowTop,
-                  rooftopHouse, antenna, kinds)
+                  drawDistance, rooftopHouse, antenna, kinds)
 };
 
 /// A street lamp on a block's kerb: a post, an arm out over the street from its top and the lamp head at the arm's
