@@ -39,7 +39,7 @@ struct Codec<E> {
     static void Read(E& value, const Json& json, ContentReader&) {
         const std::optional<E> parsed = ParseEnum<E>(json.AsString());
         if (!parsed)
-            throw JsonError("\"" + json.AsString() + "\" is not a " + PlainTypeName(typeid(E)));
+            throw JsonError("\"" + json.AsString() + "\" is not " + ATypeName(typeid(E)));
         value = *parsed;
     }
     static Json Write(E value) { return EnumName(value); }

@@ -94,7 +94,7 @@ ObjectId ContentReader::ReadReference(const Json& json, const ReferenceTarget& t
         throw JsonError("references cannot be used here");
     const Object* object = _resolver->Resolve(json, target, *this);
     if (object && !target.accepts(*object))
-        throw JsonError(fmt::format("\"{}\" is not a {}", object->Name(), PlainTypeName(target.type)));
+        throw JsonError(fmt::format("\"{}\" is not {}", object->Name(), ATypeName(target.type)));
     return object ? object->Id() : ObjectId{};
 }
 

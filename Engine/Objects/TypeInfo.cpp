@@ -103,4 +103,10 @@ std::string PlainTypeName(const std::type_info& type) {
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
+std::string ATypeName(const std::type_info& type) {
+    constexpr std::string_view kVowels = "AEIOU";
+    const std::string name = PlainTypeName(type);
+    return (!name.empty() && kVowels.find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
+}
+
 } // namespace varnel

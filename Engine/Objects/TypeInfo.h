@@ -95,5 +95,7 @@ template <class T>
 
 /// A type's name without namespace or pointer mark, for messages.
 [[nodiscard]] std::string PlainTypeName(const std::type_info& type);
+/// The type's plain name after "a" or "an", for messages: "an ExpGainAction".
+[[nodiscard]] std::string ATypeName(const std::type_info& type);
 
 } // namespace varnel
