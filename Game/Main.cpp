@@ -4,7 +4,7 @@
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Runtime/CommandLine.h"
-#include "Engine/Runtime/Session.h"
+#include "Engine/Runtime/GameRun.h"
 
 #include <random>
 
@@ -15,7 +15,7 @@ namespace {
 struct GameOptions {
     bool isEditor = false;
     std::string scene = "BootstrapScene";
-    std::filesystem::path profile = Session::DefaultProfileFolder();
+    std::filesystem::path profile = GameRun::DefaultProfileFolder();
     std::uint64_t seed = std::random_device()();
     int width = 1280;
     int height = 720;
@@ -24,7 +24,7 @@ struct GameOptions {
 int Play(const GameOptions& options) {
     Window window({.size = {options.width, options.height}});
     Log::Info("Drawing with {}", window.RendererName());
-    const std::unique_ptr<Session> session = Session::Start({
+    const std::unique_ptr<GameRun> game = GameRun::Start({
         .world = {.seed = options.seed,
                   .isEditor = options.isEditor,
                   .isSimulated = false,
@@ -32,13 +32,13 @@ int Play(const GameOptions& options) {
                   .startedAt = std::chrono::system_clock::now()},
         .firstScene = options.scene,
     });
-    if (!session)
+    if (!game)
         return 1;
     Service<DebugGuiContext>().Attach(window);
     FramePacer pacer;
     while (window.PumpEvents() && !World::WantsToQuit()) {
-        session->Tick(pacer.WaitForNextFrame(Screen().targetFrameRate));
-        session->Draw();
+        game->Tick(pacer.WaitForNextFrame(Screen().targetFrameRate));
+        game->Draw();
         Service<DebugGuiContext>().Draw();
         window.Present();
     }

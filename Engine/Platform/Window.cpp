@@ -183,7 +183,7 @@ Window::Window(const WindowOptions& options) : _sdl(std::make_unique<Sdl>()), _i
     if (SDL_Init(SDL_INIT_VIDEO | (_isHeadless ? 0 : SDL_INIT_GAMECONTROLLER)) != 0)
         Fail("The video system could not start");
     if (!_isHeadless && SDL_GetCurrentVideoDriver() == kHeadlessDriver)
-        throw PlatformError("No display was found: start the game from a desktop session, or under Xvfb "
+        throw PlatformError("No display was found: start the game from a desktop, or under Xvfb "
                             "(DISPLAY is not set)");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

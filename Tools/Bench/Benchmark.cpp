@@ -6,7 +6,7 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/Visibility/QualitySettings.h"
-#include "Engine/Runtime/Session.h"
+#include "Engine/Runtime/GameRun.h"
 #include "Engine/Scene/Scenes.h"
 #include "Scripts/Core/Variables/ScriptableVariableHolder.h"
 #include "Scripts/Enemy/Spawning/EnemySpawnConfigSO.h"
@@ -210,9 +210,9 @@ struct ScenarioRun {
 ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
     const Stopwatch::time_point launched = Stopwatch::now();
     Driver driver({.width = options.width, .height = options.height});
-    Session& session = driver.GetSession();
+    GameRun& game = driver.GetGameRun();
     Window& window = driver.GetWindow();
-    session.Draw();
+    game.Draw();
     window.WaitForGpu();
     ScenarioRun run{.bootSeconds = MillisecondsSince(launched) / 1000};
 
@@ -233,12 +233,12 @@ ScenarioRun RunScenario(const Scenario& scenario, const BenchOptions& options) {
         const AllocationTally allocations;
         const double threadBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const Stopwatch::time_point start = Stopwatch::now();
-        session.Tick(kFrameSeconds);
+        game.Tick(kFrameSeconds);
         const double simulation = MillisecondsSince(start);
         const double simulationProcessor = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
         const double processBefore = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double drawingThreadBefore = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-        session.Draw();
+        game.Draw();
         window.WaitForGpu();
         const double drawingProcessor = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         const double drawingThread = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - drawingThreadBefore;

@@ -5,7 +5,7 @@
 #include "Engine/DebugGui/DebugGuiContext.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Runtime/Session.h"
+#include "Engine/Runtime/GameRun.h"
 #include "Engine/UI/ScreenReader.h"
 #include "Tools/Drive/GameState.h"
 
@@ -87,25 +87,25 @@ Driver::Driver(DriveOptions options) : _options(std::move(options)) {
         profile = _throwawayProfile.emplace().Path();
     _errorsBefore = Log::ErrorCount();
     _window = std::make_unique<Window>(WindowOptions{.size = {_options.width, _options.height}, .isHeadless = true});
-    _session = Session::Start({
+    _game = GameRun::Start({
         .world = {.seed = _options.seed, .isEditor = _options.isEditor, .profileFolder = profile},
         .firstScene = _options.scene,
         .audio = AudioOutput::Kind::Loopback,
     });
-    if (!_session)
+    if (!_game)
         throw std::runtime_error("The game did not start: see the errors above");
     Service<DebugGuiContext>().Attach(*_window);
     _window->PumpEvents();
 }
 
 Driver::~Driver() {
-    _session.reset();
+    _game.reset();
     _window.reset();
 }
 
 void Driver::Frame() {
     _window->PumpEvents();
-    _session->Tick(1.0 / _options.framesPerSecond);
+    _game->Tick(1.0 / _options.framesPerSecond);
 }
 
 void Driver::Wait(double seconds) {
@@ -133,7 +133,7 @@ Json Driver::Screenshot(const std::filesystem::path& file) {
         return Failure("a screenshot is written as FILE.png");
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    _session->Draw();
+    _game->Draw();
     Service<DebugGuiContext>().Draw();
     _window->SaveScreenshot(file);
     return Ok();

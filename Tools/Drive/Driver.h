@@ -10,7 +10,7 @@
 
 namespace varnel {
 
-class Session;
+class GameRun;
 class Window;
 
 struct DriveOptions {
@@ -43,7 +43,7 @@ public:
     int RunScript(std::istream& script, std::ostream& answers);
 
     /// For tools that measure the game the driver has brought to a point: they run its frames themselves.
-    [[nodiscard]] Session& GetSession() { return *_session; }
+    [[nodiscard]] GameRun& GetGameRun() { return *_game; }
     [[nodiscard]] Window& GetWindow() { return *_window; }
 
 private:
@@ -55,7 +55,7 @@ private:
     DriveOptions _options;
     std::optional<TemporaryFolder> _throwawayProfile;
     std::unique_ptr<Window> _window;
-    std::unique_ptr<Session> _session;
+    std::unique_ptr<GameRun> _game;
     /// The process's error count before this game started.
     int _errorsBefore = 0;
 };

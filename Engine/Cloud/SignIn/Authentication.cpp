@@ -125,7 +125,7 @@ Authentication::Authentication() : Authentication(CloudBackend::ProfileFile()) {
 
 Authentication::Authentication(std::filesystem::path databaseFile)
     : _state(std::make_shared<State>()), _backend(std::move(databaseFile)) {
-    // The session of the last run is read once, before the first frame needs it; it is one small row.
+    // The sign-in of the last run is read once, before the first frame needs it; it is one small row.
     std::promise<std::optional<CloudUser>> remembered;
     _backend.Post([&remembered](CloudDatabase* database) {
         try {

@@ -200,20 +200,20 @@ void ReportSave(const CloudResult<SaveOutcome>& result, const std::string& uid, 
 VARNEL_REGISTER(FirebaseBootstrap2)
 
 bool FirebaseBootstrap2::IsSigningIn() {
-    const Session& session = Service<Session>();
-    return session.isAwaitingStart || session.signInsInFlight > 0;
+    const SignInState& state = Service<SignInState>();
+    return state.isAwaitingStart || state.signInsInFlight > 0;
 }
 
 void FirebaseBootstrap2::Awake() {
     if (_initFirebaseOnAwake)
         InitializeFirebase();
-    Service<Session>().isAwaitingStart |= _initFirebaseSequenceOnAwake;
+    Service<SignInState>().isAwaitingStart |= _initFirebaseSequenceOnAwake;
 }
 
 void FirebaseBootstrap2::Start() {
     StartRoutine([](Handle<FirebaseBootstrap2> self) -> Routine {
         co_await NextFrame();
-        Service<Session>().isAwaitingStart = false;
+        Service<SignInState>().isAwaitingStart = false;
         if (self && self->_initFirebaseSequenceOnAwake)
             self->InitializeFirebaseSequence(nullptr, true);
     }(this));
@@ -221,13 +221,13 @@ void FirebaseBootstrap2::Start() {
 
 void FirebaseBootstrap2::OnDestroy() {
     if (_initFirebaseSequenceOnAwake)
-        Service<Session>().isAwaitingStart = false;
-    if (std::exchange(Service<Session>().hasTakenClient, false))
+        Service<SignInState>().isAwaitingStart = false;
+    if (std::exchange(Service<SignInState>().hasTakenClient, false))
         Auth().OnStateChanged.Unsubscribe(this);
 }
 
 void FirebaseBootstrap2::InitializeFirebase() {
-    Service<Session>().hasTakenClient = true;
+    Service<SignInState>().hasTakenClient = true;
 }
 
 void FirebaseBootstrap2::InitializeFirebaseSequence(const ServiceCallback& callback, bool showLoadingScreen) {
@@ -247,7 +247,7 @@ void FirebaseBootstrap2::InitializeFirebaseSequence(const ServiceCallback& callb
                     self->InitializeFirebaseSequence(callback, false);
             });
     InitializeFirebase();
-    ++Service<Session>().signInsInFlight;
+    ++Service<SignInState>().signInsInFlight;
     if (World::Options().isEditor) {
         Log::Info("Signing in with the editor's test account");
         LoadingMenu_Initial::UpdateStep(0, "SignInWithEmailAndPasswordAsync (Editor Mode)...");
@@ -270,7 +270,7 @@ void FirebaseBootstrap2::InitializeFirebaseSequence(const ServiceCallback& callb
 
 void FirebaseBootstrap2::AfterSignIn(Handle<FirebaseBootstrap2> self, bool success, const std::string& message,
                                      std::string_view failurePrefix, const ServiceCallback& callback) {
-    --Service<Session>().signInsInFlight;
+    --Service<SignInState>().signInsInFlight;
     if (success && self) {
         LoadingMenu_Initial::UpdateStep(2, "Loading user data...");
         return self->LoadUserDataInParallel(callback);

@@ -19,7 +19,7 @@ public:
 
     /// The signed-in user: set by each successful sign-in of the boot sequence, never cleared by a failure, and
     /// never replaced by another component's sign-in. Outlives the component.
-    [[nodiscard]] static std::optional<CloudUser>& user() { return Service<Session>().user; }
+    [[nodiscard]] static std::optional<CloudUser>& user() { return Service<SignInState>().user; }
     [[nodiscard]] static bool IsAuthenticated() { return user().has_value(); }
     /// users/{uid}; empty when nobody is signed in or the id is empty.
     [[nodiscard]] static std::optional<DocumentRef> GetUserDocument();
@@ -60,7 +60,8 @@ public:
                                         std::function<void(bool)> callback);
 
 private:
-    struct Session {
+    /// What every copy shares within one world: the signed-in user and the sign-ins under way.
+    struct SignInState {
         std::optional<CloudUser> user;
         bool hasTakenClient = false;
         /// A sequence will start on its first frame.

@@ -29,7 +29,7 @@ std::vector<std::string> Strings(const Json& list) {
     return strings;
 }
 
-/// A new player's first session and the next, played by clicks and keys alone on one profile.
+/// A new player's first game and the next, played by clicks and keys alone on one profile.
 class NewPlayerFlowTest : public PlayTest {
 protected:
     /// Past the loading screen and the ads question to the main menu.

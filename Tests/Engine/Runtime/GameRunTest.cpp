@@ -1,4 +1,4 @@
-#include "Engine/Runtime/Session.h"
+#include "Engine/Runtime/GameRun.h"
 
 #include "Engine/Scene/Scenes.h"
 #include "Tests/Support/WorldTest.h"
@@ -11,9 +11,9 @@ using testing::Contains;
 using testing::HasSubstr;
 
 /// A copy of the shipped content that a test may break.
-class SessionTest : public testing::Test {
+class GameRunTest : public testing::Test {
 protected:
-    SessionTest() {
+    GameRunTest() {
         std::filesystem::copy(ContentFiles::ShippedFolder(), content.Path(), std::filesystem::copy_options::recursive);
     }
 
@@ -21,8 +21,8 @@ protected:
         WriteFileAtomically(content.Path() / file, text);
     }
 
-    std::unique_ptr<Session> Start() {
-        return Session::Start({.world = {.profileFolder = profile.Path()}, .contentFolder = content.Path()});
+    std::unique_ptr<GameRun> Start() {
+        return GameRun::Start({.world = {.profileFolder = profile.Path()}, .contentFolder = content.Path()});
     }
 
     LogRecorder log;
@@ -30,16 +30,16 @@ protected:
     TemporaryFolder profile;
 };
 
-TEST_F(SessionTest, StartsInTheBootSceneAndLogsToTheProfile) {
-    const std::unique_ptr<Session> session = Start();
-    ASSERT_TRUE(session);
+TEST_F(GameRunTest, StartsInTheBootSceneAndLogsToTheProfile) {
+    const std::unique_ptr<GameRun> game = Start();
+    ASSERT_TRUE(game);
     EXPECT_EQ(Scenes().LoadedScenes(), std::vector<std::string>{"BootstrapScene"});
-    session->Tick(0.02);
+    game->Tick(0.02);
     EXPECT_EQ(Scenes().LoadedScenes(), (std::vector<std::string>{"CityScene", "GameplayScene", "InterfaceScene"}));
     EXPECT_TRUE(std::filesystem::exists(profile.Path() / "varnel.log"));
 }
 
-TEST_F(SessionTest, AnEndedGameNoLongerWritesToItsProfilesLog) {
+TEST_F(GameRunTest, AnEndedGameNoLongerWritesToItsProfilesLog) {
     Start().reset();
     Log::Info("After the game");
     const std::string text = ReadFile(profile.Path() / "varnel.log").value_or("");
@@ -47,7 +47,7 @@ TEST_F(SessionTest, AnEndedGameNoLongerWritesToItsProfilesLog) {
     EXPECT_THAT(text, testing::Not(HasSubstr("After the game")));
 }
 
-TEST_F(SessionTest, BrokenContentNamesFileAndFieldAndStartsNothing) {
+TEST_F(GameRunTest, BrokenContentNamesFileAndFieldAndStartsNothing) {
     Write("Materials/Broken.json", R"({"$type": "Material", "shader": )");
     Write("Data/Broken.json", R"([{"$type": "BoolTriggerVariable", "$name": "Late", "_duration": "long"},
                                   {"$type": "Material", "$name": "Lost", "shader": "NoSuchShader"}])");

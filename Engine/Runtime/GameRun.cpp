@@ -1,4 +1,4 @@
-#include "Engine/Runtime/Session.h"
+#include "Engine/Runtime/GameRun.h"
 
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Audio/Audio.h"
@@ -20,7 +20,7 @@ ContentFiles ReadContent(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::unique_ptr<Session> Session::Start(const SessionOptions& options) {
+std::unique_ptr<GameRun> GameRun::Start(const GameRunOptions& options) {
     std::filesystem::create_directories(options.world.profileFolder);
     Log::OpenFile(options.world.profileFolder / kLogFile);
     ContentFiles files = ReadContent(options.contentFolder);
@@ -30,7 +30,7 @@ std::unique_ptr<Session> Session::Start(const SessionOptions& options) {
     if (!errors.empty())
         return nullptr;
 
-    auto session = std::unique_ptr<Session>(new Session(options));
+    auto game = std::unique_ptr<GameRun>(new GameRun(options));
     Assets().Open(std::move(files));
     Audio().OpenDevice(options.audio);
     for (const std::string& name : ProjectSettings::Current().preloadedAssets)
@@ -38,24 +38,24 @@ std::unique_ptr<Session> Session::Start(const SessionOptions& options) {
             return nullptr;
     if (!Scenes().Load(options.firstScene))
         return nullptr;
-    return session;
+    return game;
 }
 
-Session::Session(const SessionOptions& options) : _world(options.world) {}
+GameRun::GameRun(const GameRunOptions& options) : _world(options.world) {}
 
-Session::~Session() {
+GameRun::~GameRun() {
     Log::Info("The game has ended");
 }
 
-Session::LogFileCloser::~LogFileCloser() {
+GameRun::LogFileCloser::~LogFileCloser() {
     Log::CloseFile();
 }
 
-void Session::Draw() {
+void GameRun::Draw() {
     Service<RenderPipeline>().Draw();
 }
 
-std::filesystem::path Session::DefaultProfileFolder() {
+std::filesystem::path GameRun::DefaultProfileFolder() {
     constexpr std::string_view kGame = "varnel";
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return std::filesystem::path(data) / kGame;

@@ -9,7 +9,7 @@
 
 namespace varnel {
 
-struct SessionOptions {
+struct GameRunOptions {
     WorldOptions world;
     std::filesystem::path contentFolder;
     std::string firstScene = "BootstrapScene";
@@ -18,14 +18,14 @@ struct SessionOptions {
 
 /// One run of the game: a world over the content, started in its first scene, logging to the profile's
 /// "varnel.log". It ends the world, and with it every scene and asset, when it is destroyed.
-class Session {
+class GameRun {
 public:
     /// Checks all content first. Empty, after writing each content error to the log, when anything is wrong, or
     /// when the first scene cannot be loaded.
-    [[nodiscard]] static std::unique_ptr<Session> Start(const SessionOptions& options);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    [[nodiscard]] static std::unique_ptr<GameRun> Start(const GameRunOptions& options);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
     /// Runs one frame that lasts that many real seconds.
     void Tick(double realSeconds) { _world.Tick(realSeconds); }
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] static std::filesystem::path DefaultProfileFolder();
 
 private:
-    explicit Session(const SessionOptions& options);
+    explicit GameRun(const GameRunOptions& options);
 
     /// Closes the profile's log once the world, which logs as it ends, is gone: a later game in the same process
     /// opens its own.
