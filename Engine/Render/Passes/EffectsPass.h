@@ -19,8 +19,6 @@ public:
                      const FrameUniforms& frame, float pixelSize);
     void DrawBillboards(const FrameUniforms& frame);
 
-    /// The billboards of the last frame that was drawn.
-
 private:
     struct RibbonVertex {
         Vec3 position;
